@@ -1,0 +1,146 @@
+#include "analysis/fast_scan.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "analysis/extended_arithmetic.h"
+#include "analysis/point_search_detail.h"
+#include "platform/number_text.h"
+
+namespace {
+
+std::string text(double v) {
+  char buffer[40];
+  std::snprintf(buffer, sizeof buffer, "%.17g", v);
+  return buffer;
+}
+
+double repeatedAddition(double x, double step, int64_t count) {
+  for (int64_t i = 0; i < count; ++i)
+    x = extendedAdd(x, step);
+  return x;
+}
+
+TEST(AdvanceScanPositions, EqualsRepeatedRoundedAddition) {
+  struct Case {
+    double start;
+    double step;
+    int64_t count;
+  };
+  const Case cases[] = {
+      {-10.0, 0.00001, 2000000},        // the default scan, across 0
+      {-10.0, 0.0000001, 3000000},      // many positions per binade
+      {1.0, 0.1, 1000},                 // crosses several binades
+      {-1e-3, 3e-9, 700000},            // across 0 with tiny binades
+      {1e15, 0.2, 100000},              // increments of 1 and 2 units
+      {-1e15, 0.1875, 100000},          // tie: the increment alternates, then settles
+      {4503599627370496.0, 1.0, 5000},  // spacing 1, step exactly one unit
+      {4503599627370497.0, 1.5, 5000},  // tie at every position
+      {0.0, 1e-300, 1000},              // starts at 0
+      {-0x1p-1000, 0x1p-1060, 3000},    // near the smallest magnitudes
+      {1e300, 1e290, 2000},             // huge positions
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(text(advanceScanPositions(c.start, c.step, c.count)),
+              text(repeatedAddition(c.start, c.step, c.count)))
+        << "start " << text(c.start) << " step " << text(c.step) << " count " << c.count;
+  }
+  // The last position of the default scan, as the scan itself reaches it.
+  EXPECT_EQ(text(advanceScanPositions(-10.0, 0.00001, 2000000)), "9.999999999581183");
+}
+
+TEST(AdvanceScanPositions, RandomStartsAndSteps) {
+  std::mt19937_64 random(20240611);
+  for (int i = 0; i < 300; ++i) {
+    double start = std::ldexp(std::uniform_real_distribution<double>(-1.0, 1.0)(random),
+                              std::uniform_int_distribution<int>(-30, 30)(random));
+    double step = std::fabs(start) *
+                  std::ldexp(1.0, std::uniform_int_distribution<int>(-50, -3)(random)) *
+                  std::uniform_real_distribution<double>(0.5, 1.5)(random);
+    int64_t count = std::uniform_int_distribution<int64_t>(1, 200000)(random);
+    ASSERT_EQ(text(advanceScanPositions(start, step, count)),
+              text(repeatedAddition(start, step, count)))
+        << "start " << text(start) << " step " << text(step) << " count " << count;
+  }
+}
+
+TEST(SignProvedSteady, ProvesOnlyWhereTheMarginBeatsTheBound) {
+  struct Case {
+    std::vector<double> coefficients;
+    double xa;
+    double xb;
+    int sign;
+    bool proved;
+  };
+  std::vector<double> powerOf20(21);  // (x - 1)^20
+  for (int k = 0; k <= 20; ++k) {
+    powerOf20[k] = (k % 2 ? -1.0 : 1.0) *
+                   std::round(std::tgamma(21.0) / (std::tgamma(k + 1.0) * std::tgamma(21.0 - k)));
+  }
+  const Case cases[] = {
+      {{1, 0, -4}, -10.0, -6.0, +1, true},
+      {{1, 0, -4}, -10.0, -3.0, +1, false},  // true, but beyond what the Taylor bound shows
+      {{1, 0, -4}, -10.0, -3.0, -1, false},  // wrong sign
+      {{1, 0, -4}, -10.0, -1.0, +1, false},  // a root inside
+      {{1, 0, -4}, -1.9, -1.3, -1, true},
+      {{1, 0, -4}, -2.0000001, -1.99999, -1, false},
+      {{1, 0, -4}, -1.9999999, -1.99999, -1, true},
+      {powerOf20, -1.0, -0.99, +1, true},
+      {powerOf20, -1.0, 0.0, +1, false},  // true, but beyond what the Taylor bound shows
+      {powerOf20, 0.9, 0.95, +1, false},  // the value drowns in rounding error
+      {{1e300, 0, 0, 0}, 1.0, 1.1, +1, true},
+      {{1e300, 0, 0, 0}, 10.0, 10.5, +1, false},     // partial sums near the double range
+      {{1e-310, 0}, 1.0, 1.5, +1, true},             // subnormal values
+      {{1, -(1.0 + 0x1p-52)}, 0.5, 1.0, -1, false},  // margin of one unit only
+      {{5}, -1e300, 1e300, +1, true},
+  };
+  for (const Case& c : cases) {
+    SignBound bound;
+    prepareSignBound(Polynomial{c.coefficients}, bound);
+    ASSERT_TRUE(bound.usable);
+    long double taylor[MAX_SKIP_DEGREE + 1];
+    taylorCoefficients(bound, c.xa, taylor);
+    EXPECT_EQ(signProvedSteady(bound, taylor, c.xa, c.xb, c.sign), c.proved)
+        << "degree " << bound.degree << " on [" << text(c.xa) << ", " << text(c.xb) << "] sign "
+        << c.sign;
+  }
+}
+
+TEST(SameNumberTextQuick, AgreesWithTheTexts) {
+  struct Case {
+    double a;
+    double b;
+    bool same;
+  };
+  const Case cases[] = {
+      {1.0, 1.0, true},
+      {0.0, -0.0, false},
+      {1.0, std::nextafter(1.0, 2.0), true},
+      {1.0, 1.000000000000001, false},
+      {9.486832980505138, std::nextafter(9.486832980505138, 10.0), false},
+      {1e-320, 1.5e-320, false},
+      {-2.0, 2.0, false},
+      {1e300, 1.0000000000000001e300, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(sameNumberTextQuick(c.a, c.b), c.same) << text(c.a) << " " << text(c.b);
+  }
+  std::mt19937_64 random(7);
+  for (int i = 0; i < 20000; ++i) {
+    double a = std::ldexp(std::uniform_real_distribution<double>(-1.0, 1.0)(random),
+                          std::uniform_int_distribution<int>(-1070, 1020)(random));
+    double b = a;
+    int ulps = std::uniform_int_distribution<int>(0, 40)(random);
+    for (int k = 0; k < ulps; ++k)
+      b = std::nextafter(b, INFINITY);
+    ASSERT_EQ(sameNumberTextQuick(a, b), sameNumberText(a, b)) << text(a) << " " << text(b);
+  }
+}
+
+}  // namespace
