@@ -17,8 +17,7 @@ mkdir -p "$build/objects"
 flags=(-std=c++20 -O1 -g -Wall -Wextra -Werror -ffp-contract=off -I"$root/src"
        -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
 
-sources=("$root/fuzz/eval_fuzz.cpp" "$root/fuzz/print_text_stub.cpp"
-         "$root/src/platform/number_text.cpp")
+sources=("$root/fuzz/eval_fuzz.cpp" "$root/src/platform/number_text.cpp")
 for source in "$root"/src/eval/*.cpp; do
   case "$source" in
     *_test.cpp | */evalexpr.cpp | */evalexpr_main.cpp) ;;
