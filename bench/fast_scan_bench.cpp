@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/extended_arithmetic.h"
+#include "platform/extended_arithmetic.h"
 #include "analysis/options.h"
 #include "analysis/point_search.h"
 #include "analysis/polynomial.h"

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "analysis/extended_arithmetic.h"
+#include "platform/extended_arithmetic.h"
 #include "platform/number_text.h"
 #include "platform/text_output.h"
 

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "analysis/extended_arithmetic.h"
 #include "analysis/options.h"
 #include "analysis/point_search.h"
 #include "analysis/polynomial.h"
 #include "analysis/report.h"
 #include "app/command_line.h"
+#include "platform/extended_arithmetic.h"
 #include "platform/text_output.h"
 
 namespace {

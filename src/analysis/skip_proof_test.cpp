@@ -1,4 +1,4 @@
-#include "analysis/fast_scan.h"
+#include "analysis/skip_proof.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/extended_arithmetic.h"
-#include "analysis/point_search_detail.h"
-#include "platform/number_text.h"
+#include "platform/extended_arithmetic.h"
 
 namespace {
 
@@ -217,37 +215,6 @@ TEST(DominantSignProved, DerivativeListsWithOverflowedCoefficients) {
     EXPECT_EQ(dominantSignProved(bound, c.xa, c.xb, c.sign), c.proved)
         << "list of " << c.list->coefficients.size() << " on [" << text(c.xa) << ", " << text(c.xb)
         << "] sign " << c.sign;
-  }
-}
-
-TEST(SameNumberTextQuick, AgreesWithTheTexts) {
-  struct Case {
-    double a;
-    double b;
-    bool same;
-  };
-  const Case cases[] = {
-      {1.0, 1.0, true},
-      {0.0, -0.0, false},
-      {1.0, std::nextafter(1.0, 2.0), true},
-      {1.0, 1.000000000000001, false},
-      {9.486832980505138, std::nextafter(9.486832980505138, 10.0), false},
-      {1e-320, 1.5e-320, false},
-      {-2.0, 2.0, false},
-      {1e300, 1.0000000000000001e300, true},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(sameNumberTextQuick(c.a, c.b), c.same) << text(c.a) << " " << text(c.b);
-  }
-  std::mt19937_64 random(7);
-  for (int i = 0; i < 20000; ++i) {
-    double a = std::ldexp(std::uniform_real_distribution<double>(-1.0, 1.0)(random),
-                          std::uniform_int_distribution<int>(-1070, 1020)(random));
-    double b = a;
-    int ulps = std::uniform_int_distribution<int>(0, 40)(random);
-    for (int k = 0; k < ulps; ++k)
-      b = std::nextafter(b, INFINITY);
-    ASSERT_EQ(sameNumberTextQuick(a, b), sameNumberText(a, b)) << text(a) << " " << text(b);
   }
 }
 
