@@ -3,19 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <random>
 #include <string>
 
+#include "analysis/search_test_support.h"
 #include "platform/number_text.h"
 
 namespace {
-
-std::string text(double v) {
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.17g", v);
-  return buffer;
-}
 
 TEST(SameNumberTextQuick, AgreesWithTheTexts) {
   struct Case {
@@ -34,7 +28,7 @@ TEST(SameNumberTextQuick, AgreesWithTheTexts) {
       {1e300, 1.0000000000000001e300, true},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(sameNumberTextQuick(c.a, c.b), c.same) << text(c.a) << " " << text(c.b);
+    EXPECT_EQ(sameNumberTextQuick(c.a, c.b), c.same) << exactText(c.a) << " " << exactText(c.b);
   }
   std::mt19937_64 random(7);
   for (int i = 0; i < 20000; ++i) {
@@ -44,7 +38,8 @@ TEST(SameNumberTextQuick, AgreesWithTheTexts) {
     int ulps = std::uniform_int_distribution<int>(0, 40)(random);
     for (int k = 0; k < ulps; ++k)
       b = std::nextafter(b, INFINITY);
-    ASSERT_EQ(sameNumberTextQuick(a, b), sameNumberText(a, b)) << text(a) << " " << text(b);
+    ASSERT_EQ(sameNumberTextQuick(a, b), sameNumberText(a, b))
+        << exactText(a) << " " << exactText(b);
   }
 }
 

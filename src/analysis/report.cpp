@@ -22,7 +22,7 @@ std::vector<ReportRow> runPointSearch(const Options& options, const Polynomial& 
 }
 
 std::vector<ReportRow> runPointSearchWith(const Options& options, const Polynomial& p,
-                                          PointSearchFunction search) {
+                                          const PointSearchFunction& search) {
   std::vector<ReportRow> rows;
   double start = options.lower;
   for (;;) {
