@@ -16,6 +16,10 @@ void printText(std::string_view text, bool lineBreak);
 // if lineBreak is set. The window never receives it.
 void printErrorText(std::string_view text, bool lineBreak);
 
+// Writes formatNumber(x) at the cursor, with one blank in front unless the
+// text starts with "-". No line break.
+void printNumber(double x);
+
 // Flushes pending console output; called before the process ends.
 void flushTextOutput();
 
