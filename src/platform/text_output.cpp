@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/number_text.h"
 #include "platform/screen.h"
 
 namespace {
@@ -72,6 +73,17 @@ void printText(std::string_view text, bool lineBreak) {
   }
   writeConsole(text);
   if (lineBreak) std::fwrite("\r\n", 1, 2, stdout);
+}
+
+void printNumber(double x) {
+  char buffer[NUMBER_TEXT_CAPACITY + 1];
+  int length = formatNumberInto(x, buffer + 1);
+  if (buffer[1] == '-') {
+    printText(std::string_view(buffer + 1, static_cast<size_t>(length)), false);
+  } else {
+    buffer[0] = ' ';
+    printText(std::string_view(buffer, static_cast<size_t>(length) + 1), false);
+  }
 }
 
 void flushTextOutput() {

@@ -11,6 +11,10 @@
 // Writes text at the cursor, then a line break if lineBreak is set.
 void printText(std::string_view text, bool lineBreak);
 
+// Writes formatNumber(x) at the cursor, with one blank in front unless the
+// text starts with "-". No line break.
+void printNumber(double x);
+
 // Flushes pending console output; called before the process ends.
 void flushTextOutput();
 
