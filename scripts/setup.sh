@@ -10,6 +10,7 @@ packages=(
   libsdl2-dev libpng-dev
   libflint-dev libflint-arb-dev
   xvfb xauth xdotool openbox wmctrl x11-utils libx11-dev imagemagick
+  dpkg-dev file groff-base man-db
 )
 
 missing=()
