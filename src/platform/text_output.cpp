@@ -9,33 +9,40 @@
 #include <cstring>
 #include <string>
 
+#include "platform/number_text.h"
 #include "platform/screen.h"
 
 namespace {
 
-// Decided once: only a terminal whose locale says UTF-8 gets converted
-// text. The global locale is left alone so that no number conversion can
-// ever depend on it.
+// Decided once per stream: only a terminal whose locale says UTF-8 gets
+// converted text. The global locale is left alone so that no number
+// conversion can ever depend on it.
+bool terminalWantsUtf8(int fd) {
+  if (!isatty(fd)) return false;
+  locale_t user = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
+  if (user == static_cast<locale_t>(nullptr)) return false;
+  const char* codeset = nl_langinfo_l(CODESET, user);
+  bool utf8 = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
+  freelocale(user);
+  return utf8;
+}
+
 bool consoleWantsUtf8() {
-  static const bool wants = [] {
-    if (!isatty(STDOUT_FILENO)) return false;
-    locale_t user = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
-    if (user == static_cast<locale_t>(nullptr)) return false;
-    const char* codeset = nl_langinfo_l(CODESET, user);
-    bool utf8 = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
-    freelocale(user);
-    return utf8;
-  }();
+  static const bool wants = terminalWantsUtf8(STDOUT_FILENO);
   return wants;
 }
 
-void writeConsole(std::string_view bytes) {
-  if (consoleWantsUtf8()) {
+void writeStream(std::string_view bytes, bool utf8, std::FILE* stream) {
+  if (utf8) {
     std::string converted = convertCp850ToUtf8(bytes);
-    std::fwrite(converted.data(), 1, converted.size(), stdout);
+    std::fwrite(converted.data(), 1, converted.size(), stream);
   } else {
-    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    std::fwrite(bytes.data(), 1, bytes.size(), stream);
   }
+}
+
+void writeConsole(std::string_view bytes) {
+  writeStream(bytes, consoleWantsUtf8(), stdout);
 }
 
 }  // namespace
@@ -74,6 +81,23 @@ void printText(std::string_view text, bool lineBreak) {
   if (lineBreak) std::fwrite("\r\n", 1, 2, stdout);
 }
 
+void printNumber(double x) {
+  char buffer[NUMBER_TEXT_CAPACITY + 1];
+  int length = formatNumberInto(x, buffer + 1);
+  if (buffer[1] == '-') {
+    printText(std::string_view(buffer + 1, static_cast<size_t>(length)), false);
+  } else {
+    buffer[0] = ' ';
+    printText(std::string_view(buffer, static_cast<size_t>(length) + 1), false);
+  }
+}
+
 void flushTextOutput() {
   std::fflush(stdout);
+}
+
+void printErrorText(std::string_view text, bool lineBreak) {
+  static const bool utf8 = terminalWantsUtf8(STDERR_FILENO);
+  writeStream(text, utf8, stderr);
+  if (lineBreak) std::fwrite("\r\n", 1, 2, stderr);
 }
