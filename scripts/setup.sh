@@ -9,6 +9,7 @@ packages=(
   clang libclang-rt-14-dev
   libsdl2-dev libpng-dev
   xvfb xauth xdotool openbox wmctrl x11-utils libx11-dev imagemagick
+  dpkg-dev file groff-base man-db
 )
 
 missing=()

@@ -51,8 +51,8 @@ TEST(OutputFailure, FailedWriteEndsWithExitCode1AndOneLine) {
     const char* message;
   };
   const Case cases[] = {
-      {StandardOutput::DEV_FULL, "Fehler beim Schreiben der Ausgabe: No space left on device\n"},
-      {StandardOutput::CLOSED, "Fehler beim Schreiben der Ausgabe: Bad file descriptor\n"},
+      {StandardOutput::DEV_FULL, "Fehler beim Schreiben der Ausgabe: No space left on device\r\n"},
+      {StandardOutput::CLOSED, "Fehler beim Schreiben der Ausgabe: Bad file descriptor\r\n"},
   };
   for (const Case& c : cases) {
     for (const Call& call : callsThatWrite()) {

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/number_text.h"
 #include "platform/screen.h"
 
 namespace {
@@ -36,40 +37,44 @@ const bool standardOutputChecked = [] {
   return true;
 }();
 
-void writeBytes(std::string_view bytes) {
-  if (bytes.empty()) return;
-  if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) noteWriteError(errno);
-}
-
 // The standard error line for the failure errorNumber.
 std::string writeFailureMessage(int errorNumber) {
   // No umlaut, so that the line reads the same in every character set; the
   // cause in the C locale's words, as the program never sets another.
-  return std::string("Fehler beim Schreiben der Ausgabe: ") + std::strerror(errorNumber) + "\n";
+  return std::string("Fehler beim Schreiben der Ausgabe: ") + std::strerror(errorNumber);
 }
 
-// Decided once: only a terminal whose locale says UTF-8 gets converted
-// text. The global locale is left alone so that no number conversion can
-// ever depend on it.
+// Decided once per stream: only a terminal whose locale says UTF-8 gets
+// converted text. The global locale is left alone so that no number
+// conversion can ever depend on it.
+bool terminalWantsUtf8(int fd) {
+  if (!isatty(fd)) return false;
+  locale_t user = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
+  if (user == static_cast<locale_t>(nullptr)) return false;
+  const char* codeset = nl_langinfo_l(CODESET, user);
+  bool utf8 = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
+  freelocale(user);
+  return utf8;
+}
+
 bool consoleWantsUtf8() {
-  static const bool wants = [] {
-    if (!isatty(STDOUT_FILENO)) return false;
-    locale_t user = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
-    if (user == static_cast<locale_t>(nullptr)) return false;
-    const char* codeset = nl_langinfo_l(CODESET, user);
-    bool utf8 = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
-    freelocale(user);
-    return utf8;
-  }();
+  static const bool wants = terminalWantsUtf8(STDOUT_FILENO);
   return wants;
 }
 
-void writeConsole(std::string_view bytes) {
-  if (consoleWantsUtf8()) {
-    writeBytes(convertCp850ToUtf8(bytes));
-  } else {
-    writeBytes(bytes);
+// Failures are remembered for standard output only: standard error has no
+// one left to tell.
+void writeStream(std::string_view bytes, bool utf8, std::FILE* stream) {
+  const std::string converted = utf8 ? convertCp850ToUtf8(bytes) : std::string();
+  const std::string_view text = utf8 ? std::string_view(converted) : bytes;
+  if (text.empty()) return;
+  if (std::fwrite(text.data(), 1, text.size(), stream) != text.size() && stream == stdout) {
+    noteWriteError(errno);
   }
+}
+
+void writeConsole(std::string_view bytes) {
+  writeStream(bytes, consoleWantsUtf8(), stdout);
 }
 
 }  // namespace
@@ -105,7 +110,18 @@ void printText(std::string_view text, bool lineBreak) {
     return;
   }
   writeConsole(text);
-  if (lineBreak) writeBytes("\r\n");
+  if (lineBreak) writeStream("\r\n", false, stdout);
+}
+
+void printNumber(double x) {
+  char buffer[NUMBER_TEXT_CAPACITY + 1];
+  int length = formatNumberInto(x, buffer + 1);
+  if (buffer[1] == '-') {
+    printText(std::string_view(buffer + 1, static_cast<size_t>(length)), false);
+  } else {
+    buffer[0] = ' ';
+    printText(std::string_view(buffer, static_cast<size_t>(length) + 1), false);
+  }
 }
 
 void flushTextOutput() {
@@ -115,7 +131,7 @@ void flushTextOutput() {
 }
 
 void writeStandardOutput(std::string_view bytes) {
-  writeBytes(bytes);
+  writeStream(bytes, false, stdout);
 }
 
 bool textOutputFailed() {
@@ -127,9 +143,14 @@ int finishTextOutput() {
   flushTextOutput();
   if (firstWriteError == 0) return 0;
   if (firstWriteError != EPIPE) {
-    const std::string message = writeFailureMessage(firstWriteError);
-    std::fwrite(message.data(), 1, message.size(), stderr);
+    printErrorText(writeFailureMessage(firstWriteError), true);
     std::fflush(stderr);
   }
   return 1;
+}
+
+void printErrorText(std::string_view text, bool lineBreak) {
+  static const bool utf8 = terminalWantsUtf8(STDERR_FILENO);
+  writeStream(text, utf8, stderr);
+  if (lineBreak) std::fwrite("\r\n", 1, 2, stderr);
 }

@@ -11,6 +11,15 @@
 // Writes text at the cursor, then a line break if lineBreak is set.
 void printText(std::string_view text, bool lineBreak);
 
+// Writes text to standard error by the same rules as the console output
+// (code page 850 and CR LF; UTF-8 on a UTF-8 terminal), then a line break
+// if lineBreak is set. The window never receives it.
+void printErrorText(std::string_view text, bool lineBreak);
+
+// Writes formatNumber(x) at the cursor, with one blank in front unless the
+// text starts with "-". No line break.
+void printNumber(double x);
+
 // Flushes pending console output. A failure is remembered as for printText.
 void flushTextOutput();
 
@@ -33,7 +42,8 @@ bool textOutputFailed();
 
 // The last step of a program: flushes standard output and returns the exit
 // code to end with. 0 when every write succeeded. Otherwise 1, after one line
-// "Fehler beim Schreiben der Ausgabe: <strerror text>" on standard error --
+// "Fehler beim Schreiben der Ausgabe: <strerror text>" on standard error
+// (printErrorText, so CR LF as every German line) --
 // except when a reader closed the pipe (EPIPE), which ends quietly. Unless
 // SIGPIPE is ignored, such a reader ends the process by the signal at the
 // failing write already, as with other Unix tools.
