@@ -10,6 +10,7 @@ packages=(
   libsdl2-dev libpng-dev
   xvfb xauth xdotool openbox wmctrl x11-utils libx11-dev imagemagick
   dpkg-dev file groff-base man-db
+  python3
 )
 
 missing=()

@@ -1,0 +1,49 @@
+// Runs a built program with its output captured.
+#include "program_run.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Runs the program with the given argument vector (argv[0] included) and
+// stdout and stderr captured in files.
+ProgramRun runProgram(const char* executable, const std::vector<std::string>& argv) {
+  char outPath[] = "/tmp/polyvista-out-XXXXXX";
+  char errPath[] = "/tmp/polyvista-err-XXXXXX";
+  int outFd = mkstemp(outPath);
+  int errFd = mkstemp(errPath);
+  ProgramRun run;
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(outFd, STDOUT_FILENO);
+    dup2(errFd, STDERR_FILENO);
+    // Without a display server the window cannot open, so no run waits for
+    // a key.
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    std::vector<char*> args;
+    for (const std::string& a : argv)
+      args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    execv(executable, args.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  close(outFd);
+  close(errFd);
+  run.out = readFile(outPath);
+  run.err = readFile(errPath);
+  unlink(outPath);
+  unlink(errPath);
+  return run;
+}
