@@ -128,10 +128,10 @@ TEST(ProgramOutput, CallNameIsTheLastPathComponent) {
       {"pv", "Anwendung: pv <Koeffizientenliste> [optionen]\r\n"},
   };
   for (const Case& c : cases) {
-    ProgramRun run = runProgram({c.argument0});
+    ProgramRun run = runProgram(POLYVISTA_EXECUTABLE, {c.argument0});
     EXPECT_NE(run.out.find(c.line), std::string::npos) << c.argument0;
   }
-  ProgramRun hint = runProgram({"C:\\x\\pv.exe"});
+  ProgramRun hint = runProgram(POLYVISTA_EXECUTABLE, {"C:\\x\\pv.exe"});
   EXPECT_NE(hint.out.find("           mehr Information mit pv.exe /?\r\n\r\n"), std::string::npos);
 }
 

@@ -53,7 +53,7 @@ int runPolyvistaExact(int argc, char** argv) {
   if (json) arguments.erase(arguments.begin() + 1);
 
   const CommandLineDiagnosis d =
-      diagnoseCommandLine(static_cast<int>(arguments.size()), arguments.data());
+      diagnoseCommandLine(static_cast<int>(arguments.size()), arguments.data(), json ? 1 : 0);
   if (d.status == CMDLINE_HELP) {
     printHelp(callName);
     return finish();
