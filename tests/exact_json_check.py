@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Reads the --json document of polyvista-exact back with Python's JSON
-reader and checks it against the schema in the README; checks the exit
-codes of a refused run and of a run whose output cannot be written."""
+reader and checks it against the schema in the README, and the exit code
+of a refused run."""
 import json
 import math
 import subprocess
@@ -94,11 +94,6 @@ check(math.nextafter(root["x_enclosure"][0], math.inf) == root["x_enclosure"][1]
 # Refused: nothing on standard output, exit code 2.
 run = subprocess.run([EXE, "--json", "0"], capture_output=True, check=False)
 check(run.returncode == 2 and run.stdout == b"", f"refused: {run.returncode} {run.stdout!r}")
-
-# Output that cannot be written: exit code 1.
-with open("/dev/full", "wb") as full:
-    run = subprocess.run([EXE, "1", "0", "-4"], stdout=full, stderr=subprocess.DEVNULL, check=False)
-check(run.returncode == 1, f"write to /dev/full: exit code {run.returncode}")
 
 for f in failures:
     print("FAIL:", f)

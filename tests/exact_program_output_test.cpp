@@ -3,18 +3,25 @@
 // error, and the exit codes 0 (run), 2 (refused).
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
-#include "program_run.h"
+#include "child_process.h"
 
 namespace {
 
 const std::string GOLDEN = POLYVISTA_GOLDEN_DIR;
 
-ProgramRun runExact(std::vector<std::string> arguments) {
+std::string readGolden(const std::string& name) {
+  std::ifstream in(GOLDEN + "/" + name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+ChildRun runExact(std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), "polyvista-exact");
-  return runProgram(POLYVISTA_EXACT_EXECUTABLE, arguments);
+  return runChild(POLYVISTA_EXACT_EXECUTABLE, arguments);
 }
 
 std::string joined(const std::vector<std::string>& arguments) {
@@ -29,8 +36,8 @@ const char* const HINT =
     "           mehr Information mit polyvista-exact /?\r\n";
 
 TEST(ExactProgramOutput, FourfoldZeroWithTheAuditOfTwentyOneRows) {
-  ProgramRun run = runExact({"1", "-4", "6", "-4", "1"});
-  EXPECT_EQ(run.out, readFile(GOLDEN + "/exact_report_1_-4_6_-4_1.txt"));
+  ChildRun run = runExact({"1", "-4", "6", "-4", "1"});
+  EXPECT_EQ(run.out, readGolden("exact_report_1_-4_6_-4_1.txt"));
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.exitCode, 0);
 }
@@ -73,7 +80,7 @@ TEST(ExactProgramOutput, Reports) {
        "Bezeichnung, 0 ohne Punkt; 0 Punkte nicht gefunden.\r\n"},
   };
   for (const Case& c : cases) {
-    ProgramRun run = runExact(c.arguments);
+    ChildRun run = runExact(c.arguments);
     EXPECT_EQ(run.out, c.out) << joined(c.arguments);
     EXPECT_EQ(run.err, "") << joined(c.arguments);
     EXPECT_EQ(run.exitCode, 0) << joined(c.arguments);
@@ -100,7 +107,7 @@ TEST(ExactProgramOutput, RefusalsNameTheReasonOnStandardError) {
        "me nicht voran.\r\n"},
   };
   for (const Case& c : cases) {
-    ProgramRun run = runExact(c.arguments);
+    ChildRun run = runExact(c.arguments);
     EXPECT_EQ(run.out, "") << joined(c.arguments);
     EXPECT_EQ(run.err, c.err + HINT) << joined(c.arguments);
     EXPECT_EQ(run.exitCode, 2) << joined(c.arguments);
@@ -108,7 +115,7 @@ TEST(ExactProgramOutput, RefusalsNameTheReasonOnStandardError) {
 }
 
 TEST(ExactProgramOutput, WarningsKeepTheRunAndExitCodeZero) {
-  ProgramRun run = runExact({"1", "-2,25", "/i", "-3,3"});
+  ChildRun run = runExact({"1", "-2,25", "/i", "-3,3"});
   EXPECT_EQ(run.err,
             "Warnung: Argument 2 \"-2,25\" wird als -2 gelesen: das Komma beendet die Zahl. "
             "Gemeint ist wohl \"-2.25\".\r\n");
@@ -117,11 +124,11 @@ TEST(ExactProgramOutput, WarningsKeepTheRunAndExitCodeZero) {
 }
 
 TEST(ExactProgramOutput, HelpIsPolyvistasHelpUnderItsOwnName) {
-  std::string help = readFile(GOLDEN + "/help.txt");
+  std::string help = readGolden("help.txt");
   for (size_t at = help.find("polyvista "); at != std::string::npos;
        at = help.find("polyvista ", at + 1))
     help.replace(at, 9, "polyvista-exact");
-  ProgramRun run = runExact({"/?"});
+  ChildRun run = runExact({"/?"});
   EXPECT_EQ(run.out, help);
   EXPECT_EQ(run.exitCode, 0);
 }

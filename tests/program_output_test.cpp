@@ -1,17 +1,66 @@
 // Runs the built program and compares the bytes it writes. Every run must
 // end with exit code 0 and write nothing to standard error.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
-#include "program_run.h"
-
 namespace {
+
+struct ProgramRun {
+  std::string out;
+  std::string err;
+  int exitCode = -1;
+};
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Runs the program with the given argument vector (argv[0] included) and
+// stdout and stderr captured in files.
+ProgramRun runProgram(const std::vector<std::string>& argv) {
+  char outPath[] = "/tmp/polyvista-out-XXXXXX";
+  char errPath[] = "/tmp/polyvista-err-XXXXXX";
+  int outFd = mkstemp(outPath);
+  int errFd = mkstemp(errPath);
+  ProgramRun run;
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(outFd, STDOUT_FILENO);
+    dup2(errFd, STDERR_FILENO);
+    // Without a display server the window cannot open, so no run waits for
+    // a key.
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    std::vector<char*> args;
+    for (const std::string& a : argv)
+      args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    execv(POLYVISTA_EXECUTABLE, args.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  close(outFd);
+  close(errFd);
+  run.out = readFile(outPath);
+  run.err = readFile(errPath);
+  unlink(outPath);
+  unlink(errPath);
+  return run;
+}
 
 ProgramRun runWith(std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), "polyvista");
-  return runProgram(POLYVISTA_EXECUTABLE, arguments);
+  return runProgram(arguments);
 }
 
 void expectClean(const ProgramRun& run, const std::string& what) {
@@ -128,10 +177,10 @@ TEST(ProgramOutput, CallNameIsTheLastPathComponent) {
       {"pv", "Anwendung: pv <Koeffizientenliste> [optionen]\r\n"},
   };
   for (const Case& c : cases) {
-    ProgramRun run = runProgram(POLYVISTA_EXECUTABLE, {c.argument0});
+    ProgramRun run = runProgram({c.argument0});
     EXPECT_NE(run.out.find(c.line), std::string::npos) << c.argument0;
   }
-  ProgramRun hint = runProgram(POLYVISTA_EXECUTABLE, {"C:\\x\\pv.exe"});
+  ProgramRun hint = runProgram({"C:\\x\\pv.exe"});
   EXPECT_NE(hint.out.find("           mehr Information mit pv.exe /?\r\n\r\n"), std::string::npos);
 }
 

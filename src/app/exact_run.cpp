@@ -3,7 +3,6 @@
 #include "app/exact_run.h"
 
 #include <cfenv>
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,12 +34,6 @@ int refuse(const std::vector<std::string>& reasons, const std::vector<std::strin
   return EXACT_EXIT_REFUSED;
 }
 
-// Flushes standard output; a report that did not reach it fails the run.
-int finish() {
-  flushTextOutput();
-  return std::ferror(stdout) != 0 ? EXACT_EXIT_WRITE_FAILED : EXACT_EXIT_OK;
-}
-
 }  // namespace
 
 int runPolyvistaExact(int argc, char** argv) {
@@ -56,7 +49,7 @@ int runPolyvistaExact(int argc, char** argv) {
       diagnoseCommandLine(static_cast<int>(arguments.size()), arguments.data(), json ? 1 : 0);
   if (d.status == CMDLINE_HELP) {
     printHelp(callName);
-    return finish();
+    return finishTextOutput();
   }
   if (d.refused) return refuse(d.reasons, d.warnings, callName);
 
@@ -78,5 +71,5 @@ int runPolyvistaExact(int argc, char** argv) {
   } else {
     printExactReport(d.polynomial, d.options, analysis, audit);
   }
-  return finish();
+  return finishTextOutput();
 }

@@ -2,10 +2,10 @@
 // analysis, the audit of the scan, and the report as text or JSON.
 #pragma once
 
-// Exit codes of polyvista-exact.
-constexpr int EXACT_EXIT_OK = 0;
-constexpr int EXACT_EXIT_WRITE_FAILED = 1;  // the report could not be written
-constexpr int EXACT_EXIT_REFUSED = 2;       // a command line polyvista refuses, or too large
+// Exit code of a refused command line (one polyvista refuses, or a
+// polynomial too large for the exact analysis). A report that could not be
+// written ends with 1 (finishTextOutput), every other run with 0.
+constexpr int EXACT_EXIT_REFUSED = 2;
 
 // Runs polyvista-exact for the argument vector and returns its exit code.
 // "--json" as the first argument writes the results as one JSON document;
