@@ -352,6 +352,8 @@ bool backendOpenWindow(int32_t width, int32_t height) {
   // OpenGL texture: under a software OpenGL that costs about 100 MB and a
   // large part of the start-up, and the scaling is done here anyway.
   sdl.SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // A window that waits for a key is no reason to keep the screen awake.
+  sdl.SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (!initVideo()) return false;
   if (invisibleDriver()) {
     sdl.SDL_Quit();
