@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets up and runs the whole test suite: the Release build, the same suite
 # under AddressSanitizer and UndefinedBehaviorSanitizer, the fast search's
-# verify build and the evaluator's fuzzer. Any failure or sanitizer report
-# fails the run.
+# verify build, the evaluator's fuzzer and the Windows build under Wine. Any
+# failure or sanitizer report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="$(nproc)"
@@ -31,5 +31,8 @@ if [ -x scripts/fuzz.sh ]; then
   echo "== Evaluator fuzzing"
   scripts/fuzz.sh
 fi
+
+echo "== Windows build under Wine"
+scripts/test-windows.sh
 
 echo "== All tests passed"

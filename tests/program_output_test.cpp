@@ -1,61 +1,27 @@
 // Runs the built program and compares the bytes it writes. Every run must
 // end with exit code 0 and write nothing to standard error.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "program_runner.h"
+
+// The Windows build's tests run polyvista.exe through Wine's loader.
+#ifndef POLYVISTA_LAUNCHER
+#define POLYVISTA_LAUNCHER ""
+#endif
+
 namespace {
 
-struct ProgramRun {
-  std::string out;
-  std::string err;
-  int exitCode = -1;
-};
+const std::string LAUNCHER = POLYVISTA_LAUNCHER;
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Runs the program with the given argument vector (argv[0] included) and
-// stdout and stderr captured in files.
+// Runs the program with the given argument vector (argv[0] included).
 ProgramRun runProgram(const std::vector<std::string>& argv) {
-  char outPath[] = "/tmp/polyvista-out-XXXXXX";
-  char errPath[] = "/tmp/polyvista-err-XXXXXX";
-  int outFd = mkstemp(outPath);
-  int errFd = mkstemp(errPath);
-  ProgramRun run;
-  pid_t pid = fork();
-  if (pid == 0) {
-    dup2(outFd, STDOUT_FILENO);
-    dup2(errFd, STDERR_FILENO);
-    // Without a display server the window cannot open, so no run waits for
-    // a key.
-    unsetenv("DISPLAY");
-    unsetenv("WAYLAND_DISPLAY");
-    unsetenv("SDL_VIDEODRIVER");
-    std::vector<char*> args;
-    for (const std::string& a : argv)
-      args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    execv(POLYVISTA_EXECUTABLE, args.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  close(outFd);
-  close(errFd);
-  run.out = readFile(outPath);
-  run.err = readFile(errPath);
-  unlink(outPath);
-  unlink(errPath);
-  return run;
+  return ::runProgram(LAUNCHER, POLYVISTA_EXECUTABLE, argv);
 }
 
 ProgramRun runWith(std::vector<std::string> arguments) {
@@ -69,6 +35,20 @@ void expectClean(const ProgramRun& run, const std::string& what) {
 }
 
 const std::string GOLDEN = POLYVISTA_GOLDEN_DIR;
+
+// A golden text as the program writes it when called as callName: the
+// files hold the texts for "polyvista", and a program started by Wine is
+// called by its Windows path, which ends in "polyvista.exe".
+std::string goldenText(const std::string& file) {
+  const std::string callName = LAUNCHER.empty() ? "polyvista" : "polyvista.exe";
+  std::string text = readFile(GOLDEN + "/" + file);
+  const std::string golden = "polyvista ";
+  for (size_t at = text.find(golden); at != std::string::npos;
+       at = text.find(golden, at + callName.size() + 1)) {
+    text.replace(at, golden.size(), callName + " ");
+  }
+  return text;
+}
 
 TEST(ProgramOutput, Reports) {
   struct Case {
@@ -126,7 +106,7 @@ TEST(ProgramOutput, WithoutWindowTheReportGoesToTheConsole) {
 }
 
 TEST(ProgramOutput, UsageText) {
-  const std::string usage = readFile(GOLDEN + "/usage.txt");
+  const std::string usage = goldenText("usage.txt");
   ASSERT_FALSE(usage.empty());
   const std::vector<std::vector<std::string>> usageLines = {
       {},
@@ -155,7 +135,7 @@ TEST(ProgramOutput, UsageText) {
 }
 
 TEST(ProgramOutput, HelpText) {
-  const std::string help = readFile(GOLDEN + "/help.txt");
+  const std::string help = goldenText("help.txt");
   ASSERT_FALSE(help.empty());
   for (const std::vector<std::string>& arguments :
        std::vector<std::vector<std::string>>{{"/?"}, {"1", "2", "/?"}, {"/n", "/?", "/x"}}) {
@@ -166,6 +146,7 @@ TEST(ProgramOutput, HelpText) {
 }
 
 TEST(ProgramOutput, CallNameIsTheLastPathComponent) {
+  if (!LAUNCHER.empty()) GTEST_SKIP() << "the launcher chooses argv[0]";
   struct Case {
     const char* argument0;
     const char* line;
@@ -182,6 +163,25 @@ TEST(ProgramOutput, CallNameIsTheLastPathComponent) {
   }
   ProgramRun hint = runProgram({"C:\\x\\pv.exe"});
   EXPECT_NE(hint.out.find("           mehr Information mit pv.exe /?\r\n\r\n"), std::string::npos);
+}
+
+// Under Wine, argv[0] is the program's Windows path, so a copy of the
+// program under another name shows that name behind the last backslash.
+TEST(ProgramOutput, CallNameOfAProgramStartedFromAWindowsPath) {
+  if (LAUNCHER.empty()) GTEST_SKIP() << "only a launched program has a Windows path";
+  namespace fs = std::filesystem;
+  const fs::path folder =
+      fs::temp_directory_path() / ("polyvista-name-" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  const fs::path copy = folder / "PV.EXE";
+  fs::copy_file(POLYVISTA_EXECUTABLE, copy, fs::copy_options::overwrite_existing);
+  ProgramRun run = ::runProgram(LAUNCHER, copy.string(), {"", "/x"});
+  fs::remove_all(folder);
+  EXPECT_NE(run.out.find("Anwendung: PV.EXE <Koeffizientenliste> [optionen]\r\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("           mehr Information mit PV.EXE /?\r\n\r\n"), std::string::npos);
+  expectClean(run, "PV.EXE /x");
 }
 
 }  // namespace

@@ -13,17 +13,18 @@
 #include <cstring>
 #include <string>
 
-#include "platform/font_cp437.h"
 #include "platform/screen.h"
+#include "platform/typed_key.h"
 #include "platform/window_backend.h"
 
 namespace {
 
 // The SDL functions this backend calls, resolved from the shared library.
-#define SDL_FUNCTIONS(X)                                                                           \
-  X(SDL_Init)                                                                                      \
-  X(SDL_Quit) X(SDL_SetHint) X(SDL_GetCurrentVideoDriver) X(SDL_CreateWindow) X(SDL_DestroyWindow) \
-      X(SDL_GetWindowSurface) X(SDL_UpdateWindowSurface) X(SDL_LockSurface) X(SDL_UnlockSurface)   \
+#define SDL_FUNCTIONS(X)                                                                         \
+  X(SDL_Init)                                                                                    \
+  X(SDL_Quit)                                                                                    \
+  X(SDL_SetHint) X(SDL_GetCurrentVideoDriver) X(SDL_CreateWindow) X(SDL_DestroyWindow)           \
+      X(SDL_GetWindowSurface) X(SDL_UpdateWindowSurface) X(SDL_LockSurface) X(SDL_UnlockSurface) \
           X(SDL_ConvertPixels) X(SDL_StartTextInput) X(SDL_PollEvent) X(SDL_Delay)
 
 struct SdlLibrary {
@@ -142,16 +143,6 @@ void queueKeyDown(const SDL_Keysym& key) {
   }
 }
 
-// The window's character set is code page 437: a typed character it holds
-// arrives as its byte there, any other as "?".
-unsigned char cp437Byte(uint32_t code) {
-  if (code < 0x80) return static_cast<unsigned char>(code);
-  for (int b = 0x80; b < 256; ++b) {
-    if (CP437_UNICODE[b] == code) return static_cast<unsigned char>(b);
-  }
-  return '?';
-}
-
 void queueTypedText(const char* text) {
   const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
   while (*p != 0) {
@@ -170,7 +161,7 @@ void queueTypedText(const char* text) {
     ++p;
     for (; more > 0 && (*p & 0xC0) == 0x80; --more, ++p)
       code = (code << 6) | (*p & 0x3F);
-    queueKey(std::string(1, static_cast<char>(cp437Byte(code))));
+    queueKey(std::string(1, static_cast<char>(cp437ByteFor(code))));
   }
 }
 

@@ -3,11 +3,14 @@
 # the window's pixels and compare them with polyvista-snapshot for the same
 # arguments and keys, then close the window through the window manager
 # (WM_DELETE_WINDOW) and expect exit code 0.
-# Usage: window_test.sh POLYVISTA POLYVISTA_SNAPSHOT
+# Usage: window_test.sh POLYVISTA POLYVISTA_SNAPSHOT [LAUNCHER]
+# LAUNCHER runs POLYVISTA when it is built for another system: Wine's
+# loader for polyvista.exe, whose window is checked the same way.
 set -euo pipefail
 
 polyvista=$1
 snapshot=$2
+launcher=(${3:+"$3"})
 
 if [ -z "${POLYVISTA_UNDER_XVFB:-}" ]; then
   for tool in xvfb-run openbox xdotool wmctrl import compare; do
@@ -56,9 +59,9 @@ args=(-1 3 0 -3.5 /1)
 # unload memory of their own that no program can free. The window code itself
 # is leak-checked by the unit tests on the memory backend.
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-  "$polyvista" "${args[@]}" >"$work/stdout" 2>"$work/stderr" &
+  "${launcher[@]}" "$polyvista" "${args[@]}" >"$work/stdout" 2>"$work/stderr" &
 app=$!
-window=$(timeout 10 xdotool search --sync --onlyvisible --name '^polyvista$' | head -n 1) ||
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^polyvista$' | head -n 1) ||
   fail "no window named polyvista appeared"
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus --sync "$window"
 xdotool type --delay 0 "+"
