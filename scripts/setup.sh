@@ -12,7 +12,9 @@ packages=(
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   libsdl2-dev libpng-dev zlib1g-dev
+  libflint-dev libflint-arb-dev
   xvfb xauth xdotool openbox wmctrl x11-utils libx11-dev imagemagick
+  dpkg-dev file groff-base man-db
   "${windows_packages[@]}"
 )
 if [ "${1:-}" = "--windows" ]; then

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up and runs the whole test suite: the Release build, the same suite
 # under AddressSanitizer and UndefinedBehaviorSanitizer, the fast search's
-# verify build, the evaluator's fuzzer and the Windows build under Wine. Any
+# verify build, the two fuzzers and the Windows build under Wine. Any
 # failure or sanitizer report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,7 +28,7 @@ if [ -x scripts/verify.sh ]; then
 fi
 
 if [ -x scripts/fuzz.sh ]; then
-  echo "== Evaluator fuzzing"
+  echo "== Fuzzing: evaluator and command line"
   scripts/fuzz.sh
 fi
 

@@ -55,15 +55,19 @@ void printReport(const Polynomial& p, const std::vector<ReportRow>& rows) {
   printText(polynomialText(p, 1), true);
   printText("", true);
   for (const ReportRow& row : rows) {
-    printText(row.label, false);
-    printText(" ", false);
-    printNumber(row.x);
-    if (row.y != 0.0) {
-      printText(" (y =", false);
-      printNumber(row.y);
-      printText(")", false);
-    }
+    printReportRow(row);
     printText("", true);
+  }
+}
+
+void printReportRow(const ReportRow& row) {
+  printText(row.label, false);
+  printText(" ", false);
+  printNumber(row.x);
+  if (row.y != 0.0) {
+    printText(" (y =", false);
+    printNumber(row.y);
+    printText(")", false);
   }
 }
 

@@ -35,5 +35,9 @@ std::string classifyHit(const SearchHit& hit);
 // Empty line, polynomial line, empty line, one line per row.
 void printReport(const Polynomial& p, const std::vector<ReportRow>& rows);
 
+// One row as printReport writes it: label, " ", x, and " (y =", y, ")"
+// when y is not 0; no line break.
+void printReportRow(const ReportRow& row);
+
 // floor(1.1 * largest |x| or |y|) + 2, or valueRange when it is not 0.
 double autoPlotRange(const std::vector<ReportRow>& rows, double valueRange);

@@ -50,7 +50,10 @@ bool isValueSwitch(const std::string& name) {
 }  // namespace
 
 CommandLineStatus parseCommandLine(int argc, const char* const* argv, Options& options,
-                                   Polynomial& polynomial) {
+                                   Polynomial& polynomial, ArgumentTrace* trace) {
+  ArgumentTrace unused;
+  ArgumentTrace& where = trace != nullptr ? *trace : unused;
+  where = ArgumentTrace();
   bool haveCoefficient = false;
   int n = 1;
   for (;; ++n) {
@@ -58,10 +61,12 @@ CommandLineStatus parseCommandLine(int argc, const char* const* argv, Options& o
     if (argument.empty()) break;
     if (argument[0] != '/') {
       double value = parseNumber(argument);
+      where.coefficientArguments.push_back(n);
       if (haveCoefficient) {
         polynomial.coefficients.push_back(value);
       } else {
         polynomial.coefficients.assign(1, value);
+        where.coefficientArguments.assign(1, n);
         haveCoefficient = true;
       }
       continue;
@@ -70,11 +75,25 @@ CommandLineStatus parseCommandLine(int argc, const char* const* argv, Options& o
     if (isValueSwitch(name)) {
       ++n;
       std::string_view value = argumentAt(argc, argv, n);
-      if (value.empty()) return CMDLINE_USAGE;
-      if (name == "i") applyInterval(value, options);
-      if (name == "s") options.step = parseNumber(value);
-      if (name == "f") options.continuation = parseNumber(value);
+      if (value.empty()) {
+        where.endArgument = n - 1;
+        where.valueMissing = true;
+        return CMDLINE_USAGE;
+      }
+      if (name == "i") {
+        applyInterval(value, options);
+        where.intervalArgument = n;
+      }
+      if (name == "s") {
+        options.step = parseNumber(value);
+        where.stepArgument = n;
+      }
+      if (name == "f") {
+        options.continuation = parseNumber(value);
+        where.continuationArgument = n;
+      }
       if (name == "g") {
+        where.graphSizeArgument = n;
         double size = parseNumber(value);
         options.graphSize = roundGraphSize(size);
         // Remember a size that has no 32-bit value so it can be refused.
@@ -83,7 +102,10 @@ CommandLineStatus parseCommandLine(int argc, const char* const* argv, Options& o
           options.graphSize = 0;
         }
       }
-      if (name == "w") options.valueRange = parseNumber(value);
+      if (name == "w") {
+        options.valueRange = parseNumber(value);
+        where.valueRangeArgument = n;
+      }
     } else if (name == "n") {
       options.flags |= FLAG_NO_GRAPHICS;
     } else if (name == "1") {
@@ -93,8 +115,10 @@ CommandLineStatus parseCommandLine(int argc, const char* const* argv, Options& o
     } else if (name == "3") {
       options.flags |= FLAG_THIRD_DERIVATIVE;
     } else if (name == "?") {
+      where.endArgument = n;
       return CMDLINE_HELP;
     } else {
+      where.endArgument = n;
       return CMDLINE_USAGE;
     }
   }
@@ -102,18 +126,33 @@ CommandLineStatus parseCommandLine(int argc, const char* const* argv, Options& o
   return CMDLINE_RUN;
 }
 
-bool isUsableRun(const Options& options, const Polynomial& polynomial) {
+std::vector<RunProblem> findRunProblems(const Options& options, const Polynomial& polynomial) {
+  std::vector<RunProblem> problems;
   bool allZero = true;
-  for (double c : polynomial.coefficients) {
-    if (!std::isfinite(c)) return false;
-    if (c != 0.0) allZero = false;
+  const std::vector<double>& c = polynomial.coefficients;
+  for (size_t i = 0; i < c.size(); ++i) {
+    if (!std::isfinite(c[i])) problems.push_back({RUN_COEFFICIENT_NOT_FINITE, static_cast<int>(i)});
+    if (c[i] != 0.0) allZero = false;
   }
-  if (allZero) return false;
-  if (!std::isfinite(options.lower) || !std::isfinite(options.upper)) return false;
-  if (!std::isfinite(options.valueRange)) return false;
-  if (options.graphSize < 1) return false;
+  if (allZero) problems.push_back({RUN_ZERO_POLYNOMIAL});
+  const bool finiteInterval = std::isfinite(options.lower) && std::isfinite(options.upper);
+  if (!finiteInterval) problems.push_back({RUN_INTERVAL_NOT_FINITE});
+  if (!std::isfinite(options.valueRange)) problems.push_back({RUN_VALUE_RANGE_NOT_FINITE});
+  if (options.graphSize < 1) problems.push_back({RUN_GRAPH_SIZE_OUT_OF_RANGE});
+  if (!finiteInterval) return problems;
   double magnitude = std::fmax(std::fabs(options.lower), std::fabs(options.upper));
-  return stepMovesEveryPosition(options.step, magnitude) &&
-         stepMovesEveryPosition(options.continuation, magnitude) &&
-         scanPositionsWithinLimit(options.lower, options.upper, options.step);
+  // A step that cannot move also gives endless positions; it is named once.
+  if (!stepMovesEveryPosition(options.step, magnitude)) {
+    problems.push_back({RUN_STEP_TOO_SMALL});
+  } else if (!scanPositionsWithinLimit(options.lower, options.upper, options.step)) {
+    problems.push_back({RUN_TOO_MANY_POSITIONS});
+  }
+  if (!stepMovesEveryPosition(options.continuation, magnitude)) {
+    problems.push_back({RUN_CONTINUATION_TOO_SMALL});
+  }
+  return problems;
+}
+
+bool isUsableRun(const Options& options, const Polynomial& polynomial) {
+  return findRunProblems(options, polynomial).empty();
 }

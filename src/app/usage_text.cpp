@@ -113,16 +113,20 @@ void printBanner(std::string_view callName) {
   printText("Polyvista   Version 1.1   Mai 2015", true);
   printText(rule, true);
   printText("", true);
-  printText("Anwendung: ", false);
-  printText(callName, false);
-  printText(" <Koeffizientenliste> [optionen]", true);
+  printText(usageLine(callName), true);
   printText("", true);
 }
 
+std::string usageLine(std::string_view callName) {
+  return "Anwendung: " + std::string(callName) + " <Koeffizientenliste> [optionen]";
+}
+
+std::string usageHintLine(std::string_view callName) {
+  return "           mehr Information mit " + std::string(callName) + " /?";
+}
+
 void printUsageHint(std::string_view callName) {
-  printText("           mehr Information mit ", false);
-  printText(callName, false);
-  printText(" /?", true);
+  printText(usageHintLine(callName), true);
   printText("", true);
 }
 

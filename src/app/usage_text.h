@@ -10,6 +10,12 @@ std::string callNameFrom(std::string_view argument0);
 // Lines 1 to 7: rules, title, the usage line with callName.
 void printBanner(std::string_view callName);
 
+// "Anwendung: " with callName and the argument pattern.
+std::string usageLine(std::string_view callName);
+
+// The first line of the hint to the help switch.
+std::string usageHintLine(std::string_view callName);
+
 // The two-line hint to the help switch.
 void printUsageHint(std::string_view callName);
 

@@ -20,11 +20,11 @@ constexpr uint32_t LABEL_INFLECTION = 16;
 constexpr int MAX_EXACT_DEGREE = 10000;
 
 struct ExactPoint {
-  double x = 0.0;      // the exact point rounded to the nearest double
-  double xLow = 0.0;   // doubles that enclose the exact point:
-  double xHigh = 0.0;  // xLow <= point <= xHigh
-  double y = 0.0;      // f at the exact point, rounded to nearest; 0.0 for
-                       // a zero; +-infinity when it overflows a double
+  double x = 0.0;        // the exact point rounded to the nearest double
+  double xLow = 0.0;     // doubles that enclose the exact point:
+  double xHigh = 0.0;    // xLow <= point <= xHigh
+  double y = 0.0;        // f at the exact point, rounded to nearest; 0.0 for
+                         // a zero; +-infinity when it overflows a double
   uint32_t labels = 0;   // LABEL_* bits, never 0
   int multiplicity = 0;  // as a root of f; 0 when the point is not a zero
 };
@@ -38,7 +38,7 @@ enum ExactStatus {
 struct ExactAnalysis {
   ExactStatus status = EXACT_OK;
   std::vector<ExactPoint> points;  // in [lower, upper], ascending x, each once
-  int64_t outside = 0;  // special points of f outside [lower, upper]
+  int64_t outside = 0;             // special points of f outside [lower, upper]
 };
 
 // Every special point of p in [lower, upper], both ends included. An upper

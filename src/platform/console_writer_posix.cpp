@@ -13,29 +13,33 @@
 
 namespace {
 
-// Decided once: only a terminal whose locale says UTF-8 gets converted
-// text. The global locale is left alone so that no number conversion can
-// ever depend on it.
-bool consoleWantsUtf8() {
-  static const bool wants = [] {
-    if (!isatty(STDOUT_FILENO)) return false;
-    locale_t user = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
-    if (user == static_cast<locale_t>(nullptr)) return false;
-    const char* codeset = nl_langinfo_l(CODESET, user);
-    bool utf8 = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
-    freelocale(user);
-    return utf8;
-  }();
-  return wants;
+// Only a terminal whose locale says UTF-8 gets converted text. The global
+// locale is left alone so that no number conversion can ever depend on it.
+bool terminalWantsUtf8(int fd) {
+  if (!isatty(fd)) return false;
+  locale_t user = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
+  if (user == static_cast<locale_t>(nullptr)) return false;
+  const char* codeset = nl_langinfo_l(CODESET, user);
+  bool utf8 = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
+  freelocale(user);
+  return utf8;
 }
 
-bool writeBytes(std::string_view bytes) {
-  return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
+// Decided once per stream.
+bool wantsUtf8(ConsoleStream stream) {
+  static const bool output = terminalWantsUtf8(STDOUT_FILENO);
+  static const bool error = terminalWantsUtf8(STDERR_FILENO);
+  return stream == CONSOLE_ERROR ? error : output;
+}
+
+bool writeBytes(std::string_view bytes, std::FILE* file) {
+  return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
 }
 
 }  // namespace
 
-bool writeConsole(std::string_view bytes) {
-  if (consoleWantsUtf8()) return writeBytes(convertCp850ToUtf8(bytes));
-  return writeBytes(bytes);
+bool writeConsole(ConsoleStream stream, std::string_view bytes) {
+  std::FILE* file = stream == CONSOLE_ERROR ? stderr : stdout;
+  if (wantsUtf8(stream)) return writeBytes(convertCp850ToUtf8(bytes), file);
+  return writeBytes(bytes, file);
 }

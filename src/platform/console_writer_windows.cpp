@@ -17,15 +17,19 @@ constexpr UINT CODE_PAGE_850 = 850;
 // page 850 has one byte per character, so any cut is a character boundary.
 constexpr size_t PIECE_BYTES = 4096;
 
-// The console when standard output is one, otherwise nullptr. Decided once.
-HANDLE outputConsole() {
-  static const HANDLE console = [] {
-    HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
-    DWORD mode = 0;
-    if (output == nullptr || output == INVALID_HANDLE_VALUE) return HANDLE{nullptr};
-    return GetConsoleMode(output, &mode) ? output : HANDLE{nullptr};
-  }();
-  return console;
+// The console the stream shows on, or nullptr for a pipe or a file.
+HANDLE consoleOf(DWORD standardHandle) {
+  HANDLE handle = GetStdHandle(standardHandle);
+  DWORD mode = 0;
+  if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return nullptr;
+  return GetConsoleMode(handle, &mode) ? handle : nullptr;
+}
+
+// Decided once per stream.
+HANDLE consoleFor(ConsoleStream stream) {
+  static const HANDLE output = consoleOf(STD_OUTPUT_HANDLE);
+  static const HANDLE error = consoleOf(STD_ERROR_HANDLE);
+  return stream == CONSOLE_ERROR ? error : output;
 }
 
 bool writePieceToConsole(HANDLE console, std::string_view piece) {
@@ -47,13 +51,12 @@ bool writePieceToConsole(HANDLE console, std::string_view piece) {
 
 }  // namespace
 
-bool writeConsole(std::string_view bytes) {
-  HANDLE console = outputConsole();
-  if (console == nullptr) {
-    return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
-  }
-  // Anything written through stdout before must come out first.
-  std::fflush(stdout);
+bool writeConsole(ConsoleStream stream, std::string_view bytes) {
+  std::FILE* file = stream == CONSOLE_ERROR ? stderr : stdout;
+  HANDLE console = consoleFor(stream);
+  if (console == nullptr) return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  // Anything written through the C stream before must come out first.
+  std::fflush(file);
   for (size_t start = 0; start < bytes.size(); start += PIECE_BYTES) {
     if (!writePieceToConsole(console, bytes.substr(start, PIECE_BYTES))) return false;
   }

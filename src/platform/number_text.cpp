@@ -1,4 +1,4 @@
-// Number text forms: formatNumber, printNumber and parseNumber.
+// Number text forms: formatNumber and parseNumber.
 #include "platform/number_text.h"
 
 #include <locale.h>
@@ -8,8 +8,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-
-#include "platform/text_output.h"
 
 int formatNumberInto(double x, char* out) {
   // to_chars with a precision behaves exactly like printf's "%.16g" in the
@@ -60,17 +58,6 @@ bool sameNumberText(double a, double b) {
   int la = formatNumberInto(a, ta);
   int lb = formatNumberInto(b, tb);
   return la == lb && std::memcmp(ta, tb, static_cast<size_t>(la)) == 0;
-}
-
-void printNumber(double x) {
-  char buffer[NUMBER_TEXT_CAPACITY + 1];
-  int length = formatNumberInto(x, buffer + 1);
-  if (buffer[1] == '-') {
-    printText(std::string_view(buffer + 1, static_cast<size_t>(length)), false);
-  } else {
-    buffer[0] = ' ';
-    printText(std::string_view(buffer, static_cast<size_t>(length) + 1), false);
-  }
 }
 
 namespace {

@@ -29,10 +29,6 @@ std::string formatNumberPositional(double x);
 // True when formatNumber(a) and formatNumber(b) are the same text.
 bool sameNumberText(double a, double b);
 
-// Writes formatNumber(x) to the text output, with one blank in front unless
-// the text starts with "-". No line break.
-void printNumber(double x);
-
 // Reads a number from the front of text; never fails. Leading blanks are
 // skipped; "&H", "&O", "&B" and "&" introduce integers in base 16, 8, 2 and 8
 // that wrap around modulo 2^64 and are read as signed 64-bit values.

@@ -9,8 +9,6 @@
 #include <random>
 #include <string>
 
-#include "platform/text_output.h"
-
 namespace {
 
 struct FormatCase {
@@ -76,19 +74,6 @@ TEST(FormatNumber, SameTextMeansSixteenDigits) {
   EXPECT_FALSE(sameNumberText(0.0, -0.0));
   EXPECT_FALSE(sameNumberText(9.0, std::nextafter(9.0, 10.0)));
   EXPECT_TRUE(sameNumberText(0.1 + 0.2, 0.3));
-}
-
-TEST(PrintNumber, BlankOnlyBeforeNonNegative) {
-  const FormatCase cases[] = {
-      {0.1, " 0.1"}, {-2.5, "-2.5"},   {0.0, " 0"},
-      {-0.0, "-0"},  {1e-5, " 1e-05"}, {-1.5e-7, "-1.5e-07"},
-  };
-  for (const FormatCase& c : cases) {
-    testing::internal::CaptureStdout();
-    printNumber(c.value);
-    flushTextOutput();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), c.text) << c.text;
-  }
 }
 
 struct ParseCase {

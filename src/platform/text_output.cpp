@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/console_writer.h"
+#include "platform/number_text.h"
 #include "platform/screen.h"
 
 std::string convertCp850ToUtf8(std::string_view text) {
@@ -37,10 +38,26 @@ void printText(std::string_view text, bool lineBreak) {
     windowPrintText(text, lineBreak);
     return;
   }
-  writeConsole(text);
-  if (lineBreak) writeConsole("\r\n");
+  writeConsole(CONSOLE_OUTPUT, text);
+  if (lineBreak) writeConsole(CONSOLE_OUTPUT, "\r\n");
+}
+
+void printNumber(double x) {
+  char buffer[NUMBER_TEXT_CAPACITY + 1];
+  int length = formatNumberInto(x, buffer + 1);
+  if (buffer[1] == '-') {
+    printText(std::string_view(buffer + 1, static_cast<size_t>(length)), false);
+  } else {
+    buffer[0] = ' ';
+    printText(std::string_view(buffer, static_cast<size_t>(length) + 1), false);
+  }
 }
 
 void flushTextOutput() {
   std::fflush(stdout);
+}
+
+void printErrorText(std::string_view text, bool lineBreak) {
+  writeConsole(CONSOLE_ERROR, text);
+  if (lineBreak) writeConsole(CONSOLE_ERROR, "\r\n");
 }

@@ -12,6 +12,15 @@
 // Writes text at the cursor, then a line break if lineBreak is set.
 void printText(std::string_view text, bool lineBreak);
 
+// Writes text to standard error by the same rules as the console output
+// (code page 850 and CR LF; UTF-8 on a UTF-8 terminal), then a line break
+// if lineBreak is set. The window never receives it.
+void printErrorText(std::string_view text, bool lineBreak);
+
+// Writes formatNumber(x) at the cursor, with one blank in front unless the
+// text starts with "-". No line break.
+void printNumber(double x);
+
 // Flushes pending console output; called before the process ends.
 void flushTextOutput();
 

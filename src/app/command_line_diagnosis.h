@@ -1,0 +1,31 @@
+// Command line diagnosis: says in words why a command line is refused and
+// where the program reads it differently from what a user most likely
+// meant. It reads the command line with parseCommandLine and judges it with
+// findRunProblems, so that it refuses exactly what polyvista refuses.
+// The messages are German, like every other text of the program, and are
+// code page 850 bytes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "analysis/options.h"
+#include "analysis/polynomial.h"
+#include "app/command_line.h"
+
+struct CommandLineDiagnosis {
+  CommandLineStatus status = CMDLINE_USAGE;
+  // True exactly when polyvista ends with its usage text: status
+  // CMDLINE_USAGE, or CMDLINE_RUN with a run that isUsableRun refuses.
+  bool refused = true;
+  Options options;
+  Polynomial polynomial;
+  std::vector<std::string> reasons;   // one line per reason; non-empty iff refused
+  std::vector<std::string> warnings;  // one line per warning
+};
+
+// Reads argv (argv[0] is the program name) as parseCommandLine does and
+// names, for a refused command line, each argument at fault with its reason;
+// warns about decimal commas, an /i value without a comma, a reversed
+// interval and values that are no number. Never fails.
+CommandLineDiagnosis diagnoseCommandLine(int argc, const char* const* argv);

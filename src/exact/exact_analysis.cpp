@@ -1,0 +1,130 @@
+// Certified analysis: the special points of a polynomial in an interval.
+#include "exact/exact_analysis.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "exact/dyadic_rounding.h"
+#include "exact/exact_input.h"
+#include "exact/point_sets.h"
+#include "exact/real_roots.h"
+#include "exact/root_values.h"
+
+namespace {
+
+// A root inside the interval, still to be described.
+struct Candidate {
+  const PointSet* set;
+  RootEnclosure root;
+  ExactPoint point;
+};
+
+// f, f', f'', ... as far as the classification asks for them.
+struct Derivatives {
+  std::vector<IntPoly> d;
+  const fmpz_poly_struct* order(size_t k) {
+    while (d.size() <= k) {
+      IntPoly next;
+      fmpz_poly_derivative(next.v, d.back().v);
+      d.push_back(std::move(next));
+    }
+    return d[k].v;
+  }
+};
+
+bool isInside(RootEnclosure& r, const fmpz_poly_t q, const arf_t lower, const arf_t upper) {
+  return compareRoot(r, q, lower) >= 0 && compareRoot(r, q, upper) <= 0;
+}
+
+uint32_t labelsOf(const PointSet& s, RootEnclosure& r, Derivatives& f) {
+  uint32_t labels = 0;
+  if (s.multiplicity > 0) labels |= LABEL_ZERO;
+  if (s.inflection) labels |= LABEL_INFLECTION;
+  int k = s.criticalOrder;
+  if (k > 0 && k % 2 == 0) labels |= LABEL_SADDLE;
+  if (k % 2 == 1) {
+    // The first derivative that is not 0 at r is f^(k+1).
+    int sign = signAtRoot(f.order(static_cast<size_t>(k) + 1), r, s.q.v);
+    labels |= sign > 0 ? LABEL_MINIMUM : LABEL_MAXIMUM;
+  }
+  return labels;
+}
+
+// Neighbouring doubles around the root, or the root itself when x is it.
+void encloseInDoubles(Candidate& c) {
+  Dyadic at;
+  double x = c.point.x;
+  arf_set_d(at.v, x);
+  int side = compareRoot(c.root, c.set->q.v, at.v);
+  c.point.xLow = side > 0 ? x : side < 0 ? std::nextafter(x, -INFINITY) : x;
+  c.point.xHigh = side < 0 ? x : side > 0 ? std::nextafter(x, INFINITY) : x;
+}
+
+void describe(Candidate& c, Derivatives& f, slong scale) {
+  const fmpz_poly_struct* q = c.set->q.v;
+  c.point.labels = labelsOf(*c.set, c.root, f);
+  c.point.multiplicity = c.set->multiplicity;
+  c.point.x = roundRoot(c.root, q);
+  c.point.y = c.set->multiplicity > 0 ? 0.0 : valueAtRoot(f.order(0), -scale, c.root, q);
+  encloseInDoubles(c);
+}
+
+// Ascending by the exact roots: enclosures are narrowed until no two meet.
+void sortByRoot(std::vector<Candidate>& candidates) {
+  auto byLow = [](const Candidate& a, const Candidate& b) {
+    return arf_cmp(a.root.low.v, b.root.low.v) < 0;
+  };
+  for (bool met = true; met;) {
+    std::sort(candidates.begin(), candidates.end(), byLow);
+    met = false;
+    for (size_t i = 0; i + 1 < candidates.size(); ++i) {
+      Candidate& a = candidates[i];
+      Candidate& b = candidates[i + 1];
+      if (arf_cmp(a.root.high.v, b.root.low.v) < 0) continue;
+      bisect(a.root, a.set->q.v);
+      bisect(b.root, b.set->q.v);
+      met = true;
+    }
+  }
+}
+
+}  // namespace
+
+ExactAnalysis analyseExactly(const Polynomial& p, double lower, double upper) {
+  ExactAnalysis result;
+  Derivatives f;
+  f.d.emplace_back();
+  slong scale = scaleToIntegers(p, f.d[0].v);
+  slong degree = fmpz_poly_degree(f.d[0].v);
+  if (degree < 0) {
+    result.status = EXACT_ZERO_POLYNOMIAL;
+    return result;
+  }
+  if (degree > MAX_EXACT_DEGREE) {
+    result.status = EXACT_TOO_LARGE;
+    return result;
+  }
+  if (degree < 1) return result;
+
+  Dyadic low, high;
+  arf_set_d(low.v, lower);
+  arf_set_d(high.v, upper);
+  bool empty = upper < lower;
+  std::vector<PointSet> sets = pointSetsOf(f.d[0].v);
+  std::vector<Candidate> candidates;
+  for (const PointSet& s : sets) {
+    for (RootEnclosure& r : isolateRealRoots(s.q.v)) {
+      if (empty || !isInside(r, s.q.v, low.v, high.v)) {
+        ++result.outside;
+        continue;
+      }
+      candidates.push_back(Candidate{&s, std::move(r), ExactPoint{}});
+    }
+  }
+  for (Candidate& c : candidates)
+    describe(c, f, scale);
+  sortByRoot(candidates);
+  for (const Candidate& c : candidates)
+    result.points.push_back(c.point);
+  return result;
+}

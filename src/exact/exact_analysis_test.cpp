@@ -1,0 +1,243 @@
+#include "exact/exact_analysis.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t Z = LABEL_ZERO;
+constexpr uint32_t MAX = LABEL_MAXIMUM;
+constexpr uint32_t MIN = LABEL_MINIMUM;
+constexpr uint32_t SAD = LABEL_SADDLE;
+constexpr uint32_t INF = LABEL_INFLECTION;
+
+struct Expected {
+  double x;
+  double y;
+  uint32_t labels;
+  int multiplicity;
+};
+
+struct ClassicCase {
+  const char* name;
+  std::vector<double> coefficients;
+  double lower;
+  double upper;
+  std::vector<Expected> points;
+  int64_t outside;
+};
+
+// Every x and y is the exact value rounded to nearest (checked against
+// 600-bit computer algebra); exact roots come out exactly.
+const ClassicCase CLASSIC_CASES[] = {
+    {"(x-1)^4", {1, -4, 6, -4, 1}, -10, 10, {{1, 0, Z | MIN, 4}}, 0},
+    {"x^3", {1, 0, 0, 0}, -10, 10, {{0, 0, Z | SAD, 3}}, 0},
+    {"x^3 - 3x^2 + 3x: saddle off the zeros",
+     {1, -3, 3, 0},
+     -10,
+     10,
+     {{0, 0, Z, 1}, {1, 1, SAD, 0}},
+     0},
+    {"-x^3: a saddle falling", {-1, 0, 0, 0}, -1, 1, {{0, 0, Z | SAD, 3}}, 0},
+    {"x^4 - 1", {1, 0, 0, 0, -1}, -10, 10, {{-1, 0, Z, 1}, {0, -1, MIN, 0}, {1, 0, Z, 1}}, 0},
+    {"-x^4 + 1", {-1, 0, 0, 0, 1}, -10, 10, {{-1, 0, Z, 1}, {0, 1, MAX, 0}, {1, 0, Z, 1}}, 0},
+    {"x^5: zero and saddle of odd order 4 in f'",
+     {1, 0, 0, 0, 0, 0},
+     -1,
+     1,
+     {{0, 0, Z | SAD, 5}},
+     0},
+    {"(x^2-1)^2",
+     {1, 0, -2, 0, 1},
+     -10,
+     10,
+     {{-1, 0, Z | MIN, 2},
+      {-0.57735026918962573, 0.44444444444444442, INF, 0},
+      {0, 1, MAX, 0},
+      {0.57735026918962573, 0.44444444444444442, INF, 0},
+      {1, 0, Z | MIN, 2}},
+     0},
+    {"(x+1)^2 and (x-1)^2 read alike", {1, 2, 1}, -10, 10, {{-1, 0, Z | MIN, 2}}, 0},
+    {"1 -6 11 -6",
+     {1, -6, 11, -6},
+     -10,
+     10,
+     {{1, 0, Z, 1},
+      {1.4226497308103743, 0.38490017945975052, MAX, 0},
+      {2, 0, Z | INF, 1},
+      {2.5773502691896257, -0.38490017945975052, MIN, 0},
+      {3, 0, Z, 1}},
+     0},
+    {"1 0 -100 with the zero on the upper end",
+     {1, 0, -100},
+     -10,
+     10,
+     {{-10, 0, Z, 1}, {0, -100, MIN, 0}, {10, 0, Z, 1}},
+     0},
+    {"1 0 -100 with the upper end just below the zero",
+     {1, 0, -100},
+     -10,
+     9.999999999999998,
+     {{-10, 0, Z, 1}, {0, -100, MIN, 0}},
+     1},
+    {"1 0 -4 on [-2, 2]", {1, 0, -4}, -2, 2, {{-2, 0, Z, 1}, {0, -4, MIN, 0}, {2, 0, Z, 1}}, 0},
+    {"Wilkinson degree 10",
+     {1, -55, 1320, -18150, 157773, -902055, 3416930, -8409500, 12753576, -10628640, 3628800},
+     -10,
+     10,
+     {
+         {1, 0, Z, 1},
+         {1.2924545660595925, -42900.919951006756, MIN, 0},
+         {1.6115540667670629, -24992.77618202602, INF, 0},
+         {2, 0, Z, 1},
+         {2.3611406497921541, 6555.8993779696348, MAX, 0},
+         {2.7515241394381964, 3012.1628000609103, INF, 0},
+         {3, 0, Z, 1},
+         {3.412567784974919, -2054.8865819028611, MIN, 0},
+         {3.8585611763790397, -647.82425683534098, INF, 0},
+         {4, 0, Z, 1},
+         {4.457526907486101, 1075.1071549399851, MAX, 0},
+         {4.9539103340935755, 133.55698036423888, INF, 0},
+         {5, 0, Z, 1},
+         {5.5, -872.0947265625, MIN, 0},
+         {6, 0, Z, 1},
+         {6.0460896659064245, 133.55698036423888, INF, 0},
+         {6.542473092513899, 1075.1071549399851, MAX, 0},
+         {7, 0, Z, 1},
+         {7.1414388236209607, -647.82425683534098, INF, 0},
+         {7.587432215025081, -2054.8865819028611, MIN, 0},
+         {8, 0, Z, 1},
+         {8.248475860561804, 3012.1628000609103, INF, 0},
+         {8.638859350207845, 6555.8993779696348, MAX, 0},
+         {9, 0, Z, 1},
+         {9.3884459332329371, -24992.77618202602, INF, 0},
+         {9.7075454339404068, -42900.919951006756, MIN, 0},
+         {10, 0, Z, 1},
+     },
+     0},
+    {"Chebyshev T8",
+     {128, 0, -256, 0, 160, 0, -32, 0, 1},
+     -1,
+     1,
+     {
+         {-0.98078528040323043, 0, Z, 1},
+         {-0.92387953251128674, -1, MIN, 0},
+         {-0.84475060351845632, -0.19358028271511388, INF, 0},
+         {-0.83146961230254524, 0, Z, 1},
+         {-0.70710678118654757, 1, MAX, 0},
+         {-0.56439948100335946, 0.085152681091223467, INF, 0},
+         {-0.55557023301960218, 0, Z, 1},
+         {-0.38268343236508978, -1, MIN, 0},
+         {-0.19818732332546801, -0.025266692420257867, INF, 0},
+         {-0.19509032201612828, 0, Z, 1},
+         {0, 1, MAX, 0},
+         {0.19509032201612828, 0, Z, 1},
+         {0.19818732332546801, -0.025266692420257867, INF, 0},
+         {0.38268343236508978, -1, MIN, 0},
+         {0.55557023301960218, 0, Z, 1},
+         {0.56439948100335946, 0.085152681091223467, INF, 0},
+         {0.70710678118654757, 1, MAX, 0},
+         {0.83146961230254524, 0, Z, 1},
+         {0.84475060351845632, -0.19358028271511388, INF, 0},
+         {0.92387953251128674, -1, MIN, 0},
+         {0.98078528040323043, 0, Z, 1},
+     },
+     0},
+    {"roots 2^-23 apart",
+     {1, -2.00000011920928955078125, 1.00000011920928955078125},
+     -10,
+     10,
+     {{1, 0, Z, 1},
+      {1.0000000596046448, -3.5527136788005009e-15, MIN, 0},
+      {1.0000001192092896, 0, Z, 1}},
+     0},
+    {"huge roots from tiny and huge coefficients: 2^-1000 x^2 - 2^1000",
+     {9.332636185032189e-302, 0, -1.0715086071862673e301},
+     -DBL_MAX,
+     DBL_MAX,
+     {{-1.0715086071862673e+301, 0, Z, 1},
+      {0, -1.0715086071862673e+301, MIN, 0},
+      {1.0715086071862673e+301, 0, Z, 1}},
+     0},
+    {"tiny coefficients, exact root", {1e-300, -1e-300}, -10, 10, {{1, 0, Z, 1}}, 0},
+    {"huge coefficients",
+     {1e300, 0, -1e300},
+     -10,
+     10,
+     {{-1, 0, Z, 1}, {0, -1.0000000000000001e+300, MIN, 0}, {1, 0, Z, 1}},
+     0},
+    {"a value beyond the largest double",
+     {1, -2e200, 0},
+     -1e300,
+     1e300,
+     {{0, 0, Z, 1},
+      {9.9999999999999997e+199, -INFINITY, MIN, 0},
+      {1.9999999999999999e+200, 0, Z, 1}},
+     0},
+    {"a root below the smallest subnormal rounds to 0", {1e300, -1e-300}, -1, 1, {{0, 0, Z, 1}}, 0},
+    {"the smallest subnormal as a root",
+     {1, -4.9406564584124654e-324},
+     -1,
+     1,
+     {{4.9406564584124654e-324, 0, Z, 1}},
+     0},
+    {"reversed interval holds nothing", {1, 0, -1}, 1, -1, {}, 3},
+    {"one-point interval on a zero", {1, 0, -1}, 1, 1, {{1, 0, Z, 1}}, 2},
+    {"one-point interval off every point", {1, 0, -1}, 0.5, 0.5, {}, 3},
+    {"no real point", {1, 0, 1}, -10, 10, {{0, 1, MIN, 0}}, 0},
+    {"a constant has no point", {5}, -10, 10, {}, 0},
+    {"a line has its zero only", {2, -1}, -10, 10, {{0.5, 0, Z, 1}}, 0},
+    {"leading zeros do not count",
+     {0, 0, 1, 0, -1},
+     -10,
+     10,
+     {{-1, 0, Z, 1}, {0, -1, MIN, 0}, {1, 0, Z, 1}},
+     0},
+};
+
+TEST(ExactAnalysis, ClassicCasesGiveTheirKnownAnswers) {
+  for (const ClassicCase& c : CLASSIC_CASES) {
+    SCOPED_TRACE(c.name);
+    ExactAnalysis a = analyseExactly(Polynomial{c.coefficients}, c.lower, c.upper);
+    EXPECT_EQ(a.status, EXACT_OK);
+    EXPECT_EQ(a.outside, c.outside);
+    ASSERT_EQ(a.points.size(), c.points.size());
+    for (size_t i = 0; i < c.points.size(); ++i) {
+      SCOPED_TRACE("point " + std::to_string(i));
+      const ExactPoint& p = a.points[i];
+      EXPECT_EQ(p.x, c.points[i].x);
+      EXPECT_EQ(p.y, c.points[i].y);
+      EXPECT_EQ(p.labels, c.points[i].labels);
+      EXPECT_EQ(p.multiplicity, c.points[i].multiplicity);
+      // The enclosure holds x and is at most one step between doubles wide.
+      EXPECT_LE(p.xLow, p.x);
+      EXPECT_GE(p.xHigh, p.x);
+      EXPECT_LE(p.xHigh, std::nextafter(p.xLow, INFINITY));
+    }
+  }
+}
+
+TEST(ExactAnalysis, RootsThatAreDoublesHaveAPointEnclosure) {
+  ExactAnalysis a = analyseExactly(Polynomial{{1, -6, 11, -6}}, -10, 10);
+  ASSERT_EQ(a.points.size(), 5u);
+  for (size_t i : {0u, 2u, 4u}) {
+    EXPECT_EQ(a.points[i].xLow, a.points[i].x);
+    EXPECT_EQ(a.points[i].xHigh, a.points[i].x);
+  }
+  // 2 - 1/sqrt(3) lies strictly between two doubles.
+  EXPECT_LT(a.points[1].xLow, a.points[1].xHigh);
+}
+
+TEST(ExactAnalysis, RefusesTheZeroPolynomialAndHugeDegrees) {
+  EXPECT_EQ(analyseExactly(Polynomial{{0}}, -1, 1).status, EXACT_ZERO_POLYNOMIAL);
+  EXPECT_EQ(analyseExactly(Polynomial{{0, 0, -0.0}}, -1, 1).status, EXACT_ZERO_POLYNOMIAL);
+  std::vector<double> huge(MAX_EXACT_DEGREE + 2, 1.0);
+  ExactAnalysis a = analyseExactly(Polynomial{huge}, -1, 1);
+  EXPECT_EQ(a.status, EXACT_TOO_LARGE);
+  EXPECT_TRUE(a.points.empty());
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+// The certified results as JSON.
+#include "exact/exact_json.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+#include "platform/text_output.h"
+
+namespace {
+
+struct LabelName {
+  uint32_t bit;
+  const char* name;
+};
+constexpr LabelName LABEL_NAMES[] = {
+    {LABEL_ZERO, "zero"},     {LABEL_MAXIMUM, "maximum"},       {LABEL_MINIMUM, "minimum"},
+    {LABEL_SADDLE, "saddle"}, {LABEL_INFLECTION, "inflection"},
+};
+
+constexpr const char* VERDICT_NAMES[] = {"confirmed", "duplicate", "label-differs",
+                                         "no-such-point"};
+
+std::string jsonLabels(uint32_t labels) {
+  std::string text = "[";
+  for (const LabelName& l : LABEL_NAMES) {
+    if ((labels & l.bit) == 0) continue;
+    if (text.size() > 1) text += ", ";
+    text += std::string("\"") + l.name + "\"";
+  }
+  return text + "]";
+}
+
+std::string jsonPoint(const ExactPoint& p) {
+  return "{\"x\": " + jsonNumber(p.x) + ", \"y\": " + jsonNumber(p.y) + ", \"x_enclosure\": [" +
+         jsonNumber(p.xLow) + ", " + jsonNumber(p.xHigh) +
+         "], \"labels\": " + jsonLabels(p.labels) +
+         ", \"multiplicity\": " + std::to_string(p.multiplicity) + "}";
+}
+
+std::string jsonRow(const AuditedRow& r) {
+  return "{\"x\": " + jsonNumber(r.row.x) + ", \"y\": " + jsonNumber(r.row.y) +
+         ", \"labels\": " + jsonLabels(r.labels) + ", \"verdict\": \"" + VERDICT_NAMES[r.verdict] +
+         "\", \"point\": " + (r.point < 0 ? std::string("null") : std::to_string(r.point)) + "}";
+}
+
+// "[\n    a,\n    b\n  ]": one element per line.
+std::string jsonList(const std::vector<std::string>& items) {
+  if (items.empty()) return "[]";
+  std::string text = "[\n";
+  for (size_t i = 0; i < items.size(); ++i)
+    text += "    " + items[i] + (i + 1 < items.size() ? ",\n" : "\n");
+  return text + "  ]";
+}
+
+}  // namespace
+
+std::string jsonNumber(double x) {
+  if (std::isnan(x)) return "null";
+  if (std::isinf(x)) return x > 0 ? "1e999" : "-1e999";
+  // A negative zero written "-0" would read back as the integer 0.
+  if (x == 0.0 && std::signbit(x)) return "-0.0";
+  char buffer[32];
+  std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, x);
+  return std::string(buffer, r.ptr);
+}
+
+std::string jsonString(const std::string& cp850) {
+  std::string text = "\"";
+  for (char c : cp850) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    const std::string utf8 = u >= 0x80 ? convertCp850ToUtf8(std::string(1, c)) : std::string();
+    if (c == '"' || c == '\\') {
+      text += '\\';
+      text += c;
+    } else if (u >= 0x80 && utf8.size() > 1) {
+      text += utf8;  // one of the program's own umlauts
+    } else if (u < 0x20 || u >= 0x80) {
+      // Control bytes, and bytes of an argument in an unknown encoding,
+      // keep the document valid UTF-8.
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", u);
+      text += escape;
+    } else {
+      text += c;
+    }
+  }
+  return text + "\"";
+}
+
+std::string exactJson(const ExactAnalysis& analysis, const ScanAudit& audit,
+                      const std::vector<std::string>& warnings) {
+  std::vector<std::string> points, scan, missed, texts;
+  for (const ExactPoint& p : analysis.points)
+    points.push_back(jsonPoint(p));
+  for (const AuditedRow& r : audit.rows)
+    scan.push_back(jsonRow(r));
+  for (int i : audit.missed)
+    missed.push_back(jsonPoint(analysis.points[static_cast<size_t>(i)]));
+  for (const std::string& w : warnings)
+    texts.push_back(jsonString(w));
+  return "{\n  \"points\": " + jsonList(points) +
+         ",\n  \"outside\": " + std::to_string(analysis.outside) +
+         ",\n  \"scan\": " + jsonList(scan) + ",\n  \"missed\": " + jsonList(missed) +
+         ",\n  \"warnings\": " + jsonList(texts) + "\n}\n";
+}

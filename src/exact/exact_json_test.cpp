@@ -1,0 +1,88 @@
+#include "exact/exact_json.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+namespace {
+
+TEST(JsonNumber, ShortestTextThatReadsBackExactly) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {1.0, "1"},
+      {-2.0, "-2"},
+      {0.1, "0.1"},
+      {0.1 + 0.2, "0.30000000000000004"},
+      {1.0000000000000002, "1.0000000000000002"},
+      {2.220446049250313e-16, "2.220446049250313e-16"},
+      {5e-324, "5e-324"},
+      {1.7976931348623157e308, "1.7976931348623157e+308"},
+      {0.0, "0"},
+      {-0.0, "-0.0"},
+      {std::numeric_limits<double>::infinity(), "1e999"},
+      {-std::numeric_limits<double>::infinity(), "-1e999"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(jsonNumber(c.value), c.text);
+    const double back = std::strtod(c.text, nullptr);
+    EXPECT_EQ(back, c.value) << c.text;
+    EXPECT_EQ(std::signbit(back), std::signbit(c.value)) << c.text;
+  }
+  EXPECT_EQ(jsonNumber(std::nan("")), "null");
+}
+
+TEST(JsonString, UmlautsAsUtf8AndEscapes) {
+  EXPECT_EQ(jsonString("enth\x84lt \"x^2\" \\ \r\n"),
+            "\"enth\xC3\xA4lt \\\"x^2\\\" \\\\ \\u000d\\u000a\"");
+  // A byte of an argument in another encoding stays valid UTF-8.
+  EXPECT_EQ(jsonString("\xE9"), "\"\\u00e9\"");
+}
+
+TEST(ExactJson, Document) {
+  ExactAnalysis analysis;
+  analysis.points = {{1, 1, 1, 0, LABEL_ZERO | LABEL_MINIMUM, 4},
+                     {2.5, 2.4999999999999996, 2.5000000000000004,
+                      std::numeric_limits<double>::infinity(), LABEL_INFLECTION, 0}};
+  analysis.outside = 2;
+  ScanAudit audit;
+  audit.rows = {{{" Nullstelle ", 0.99999, 0.0}, LABEL_ZERO, VERDICT_LABEL_DIFFERS, 0},
+                {{" Nullstelle ", 1.00001, 0.0}, LABEL_ZERO, VERDICT_DUPLICATE, 0},
+                {{"", 7.0, -1.5}, 0, VERDICT_NO_SUCH_POINT, -1}};
+  audit.missed = {1};
+  EXPECT_EQ(exactJson(analysis, audit, {"Warnung \x84"}),
+            "{\n"
+            "  \"points\": [\n"
+            "    {\"x\": 1, \"y\": 0, \"x_enclosure\": [1, 1], \"labels\": [\"zero\", "
+            "\"minimum\"], \"multiplicity\": 4},\n"
+            "    {\"x\": 2.5, \"y\": 1e999, \"x_enclosure\": [2.4999999999999996, "
+            "2.5000000000000004], \"labels\": [\"inflection\"], \"multiplicity\": 0}\n"
+            "  ],\n"
+            "  \"outside\": 2,\n"
+            "  \"scan\": [\n"
+            "    {\"x\": 0.99999, \"y\": 0, \"labels\": [\"zero\"], \"verdict\": "
+            "\"label-differs\", \"point\": 0},\n"
+            "    {\"x\": 1.00001, \"y\": 0, \"labels\": [\"zero\"], \"verdict\": \"duplicate\", "
+            "\"point\": 0},\n"
+            "    {\"x\": 7, \"y\": -1.5, \"labels\": [], \"verdict\": \"no-such-point\", "
+            "\"point\": null}\n"
+            "  ],\n"
+            "  \"missed\": [\n"
+            "    {\"x\": 2.5, \"y\": 1e999, \"x_enclosure\": [2.4999999999999996, "
+            "2.5000000000000004], \"labels\": [\"inflection\"], \"multiplicity\": 0}\n"
+            "  ],\n"
+            "  \"warnings\": [\n"
+            "    \"Warnung \xC3\xA4\"\n"
+            "  ]\n"
+            "}\n");
+  ExactAnalysis none;
+  EXPECT_EQ(exactJson(none, ScanAudit(), {}),
+            "{\n  \"points\": [],\n  \"outside\": 0,\n  \"scan\": [],\n  \"missed\": [],\n"
+            "  \"warnings\": []\n}\n");
+}
+
+}  // namespace

@@ -1,0 +1,14 @@
+// Values of integer polynomials at a root known by its enclosure: the exact
+// sign, and the value rounded correctly to a double. Both narrow the
+// enclosure until ball arithmetic over it decides.
+#pragma once
+
+#include "exact/real_roots.h"
+
+// The sign of g at the root of q, -1 or 1.
+// REQUIRES: g is not 0 at the root.
+int signAtRoot(const fmpz_poly_t g, RootEnclosure& root, const fmpz_poly_t q);
+
+// g(root) * 2^scale rounded to the nearest double, ties to even; +-infinity
+// beyond the largest double.
+double valueAtRoot(const fmpz_poly_t g, slong scale, RootEnclosure& root, const fmpz_poly_t q);

@@ -1,0 +1,98 @@
+#include "platform/window_fit.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string text(PixelRect r) {
+  std::ostringstream out;
+  out << "{" << r.x << ", " << r.y << ", " << r.width << ", " << r.height << "}";
+  return out.str();
+}
+
+std::string text(ScaleFilter f) {
+  return f == ScaleFilter::NEAREST ? "NEAREST" : "LINEAR";
+}
+
+TEST(PlaceFrame, KeepsTheAspectRatioCentresAndPicksTheFilter) {
+  struct Case {
+    PixelSize frame;
+    PixelSize window;
+    PixelRect rect;
+    ScaleFilter filter;
+  };
+  const Case cases[] = {
+      // Whole factors: crisp.
+      {{800, 856}, {800, 856}, {0, 0, 800, 856}, ScaleFilter::NEAREST},
+      {{800, 856}, {1600, 1712}, {0, 0, 1600, 1712}, ScaleFilter::NEAREST},
+      {{800, 856}, {2400, 2568}, {0, 0, 2400, 2568}, ScaleFilter::NEAREST},
+      // Spare room on one side is black, the picture stays at factor 2.
+      {{800, 856}, {1700, 1712}, {50, 0, 1600, 1712}, ScaleFilter::NEAREST},
+      {{800, 856}, {1600, 2000}, {0, 144, 1600, 1712}, ScaleFilter::NEAREST},
+      {{1, 1}, {3, 1}, {1, 0, 1, 1}, ScaleFilter::NEAREST},
+      // Between whole factors, and below 1: smooth.
+      {{800, 856}, {1000, 1070}, {0, 0, 1000, 1070}, ScaleFilter::LINEAR},
+      {{800, 856}, {1599, 1712}, {0, 0, 1599, 1711}, ScaleFilter::LINEAR},
+      {{2000, 2056}, {1000, 700}, {159, 0, 681, 700}, ScaleFilter::LINEAR},
+      // A very flat window still shows one pixel row.
+      {{800, 856}, {1000, 1}, {499, 0, 1, 1}, ScaleFilter::LINEAR},
+  };
+  for (const Case& c : cases) {
+    const FramePlacement p = placeFrame(c.frame, c.window);
+    std::ostringstream input;
+    input << c.frame.width << "x" << c.frame.height << " in " << c.window.width << "x"
+          << c.window.height;
+    EXPECT_EQ(text(p.rect), text(c.rect)) << input.str();
+    EXPECT_EQ(text(p.filter), text(c.filter)) << input.str();
+  }
+}
+
+TEST(PlaceFrame, NothingToDrawInAnEmptyWindowOrForAnEmptyFrame) {
+  EXPECT_EQ(text(placeFrame({800, 856}, {0, 0}).rect), "{0, 0, 0, 0}");
+  EXPECT_EQ(text(placeFrame({800, 856}, {800, -5}).rect), "{0, 0, 0, 0}");
+  EXPECT_EQ(text(placeFrame({0, 856}, {800, 856}).rect), "{0, 0, 0, 0}");
+}
+
+TEST(OpeningRect, FitsShrinksOrDoublesInsideTheUsableArea) {
+  struct Case {
+    PixelSize frame;
+    PixelRect usable;
+    WindowBorders borders;
+    PixelRect expected;
+  };
+  // A 1024x768 desktop with borders of 20 above, 5 below and 1 at each side
+  // leaves an inner area of 1022x743 starting at (1, 20).
+  const PixelRect small = {0, 0, 1024, 768};
+  const WindowBorders frame = {20, 1, 5, 1};
+  const Case cases[] = {
+      // /g 2000: shrunk to the height, centred across.
+      {{2000, 2056}, small, frame, {150, 20, 723, 743}},
+      // A 41-row report under an 800-pixel graph.
+      {{800, 1160}, small, frame, {256, 20, 512, 743}},
+      // Fits as it is; twice would be too big.
+      {{400, 432}, small, frame, {312, 175, 400, 432}},
+      // Exactly fits in one direction: unchanged.
+      {{1022, 700}, small, frame, {1, 41, 1022, 700}},
+      // Twice takes exactly 80% of the height: factor 2.
+      {{400, 432}, {0, 0, 1920, 1080}, {}, {560, 108, 800, 864}},
+      // One pixel more and it stays at factor 1.
+      {{400, 433}, {0, 0, 1920, 1080}, {}, {760, 323, 400, 433}},
+      // A second monitor with a panel on top.
+      {{800, 856}, {1920, 30, 1920, 1050}, {}, {2480, 127, 800, 856}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(text(openingRect(c.frame, c.usable, c.borders)), text(c.expected))
+        << c.frame.width << "x" << c.frame.height << " on " << text(c.usable);
+  }
+}
+
+TEST(OpeningRect, UnknownAreaGivesTheFrameSizeWithoutAPlace) {
+  const std::string expected = "{-2147483648, -2147483648, 800, 856}";
+  EXPECT_EQ(text(openingRect({800, 856}, {0, 0, 0, 0}, {})), expected);
+  EXPECT_EQ(text(openingRect({800, 856}, {0, 0, 30, 30}, {20, 10, 20, 10})), expected);
+}
+
+}  // namespace
