@@ -11,8 +11,10 @@ jobs="$(nproc)"
 
 scripts/build-windows.sh
 
-# A new Wine prefix in a temporary folder, with its server kept running
-# until the end so that every program start finds it warm.
+# A new Wine prefix in a temporary folder. Its server, and with it Wine's
+# own background programs, keep running until the end, so that every
+# program start finds them warm; they are started here, not inside a test,
+# whose output pipe they would otherwise hold open.
 WINEPREFIX="$(mktemp -d)"
 export WINEPREFIX WINEDEBUG=-all
 cleanup() {
@@ -20,8 +22,8 @@ cleanup() {
   rm -rf "$WINEPREFIX"
 }
 trap cleanup EXIT
-env -u DISPLAY wineboot -i >/dev/null 2>&1
 wineserver -p
+env -u DISPLAY wineboot -i >/dev/null 2>&1 </dev/null
 
 echo "== Windows test suite under Wine"
 ctest --test-dir build-windows --output-on-failure

@@ -21,3 +21,14 @@ std::string readFile(const std::string& path);
 // is -1 when the program did not end normally.
 ProgramRun runProgram(const std::string& launcher, const std::string& executable,
                       const std::vector<std::string>& argv);
+
+// The same in two halves, so that several programs can run at once: start
+// returns at once, finish waits for the program's end.
+struct StartedProgram {
+  int pid = -1;
+  std::string outPath;
+  std::string errPath;
+};
+StartedProgram startProgram(const std::string& launcher, const std::string& executable,
+                            const std::vector<std::string>& argv);
+ProgramRun finishProgram(const StartedProgram& started);

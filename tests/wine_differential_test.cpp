@@ -7,6 +7,7 @@
 // command line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr int COMMAND_LINES = 240;
+constexpr size_t PROGRAMS_AT_ONCE = 4;
 
 using Random = std::mt19937_64;
 
@@ -129,16 +131,26 @@ std::string shown(const std::vector<std::string>& line) {
 
 TEST(WindowsProgram, WritesTheSameBytesAsTheLinuxProgram) {
   Random random(20150501);
-  for (int i = 0; i < COMMAND_LINES; ++i) {
-    // The Linux program is called by the name Wine gives the Windows one,
-    // which ends in polyvista.exe.
-    const std::vector<std::string> line = randomCommandLine(random);
-    const ProgramRun onLinux = runProgram("", POLYVISTA_LINUX_EXECUTABLE, line);
-    const ProgramRun onWindows = runProgram(POLYVISTA_LAUNCHER, POLYVISTA_EXECUTABLE, line);
-    EXPECT_EQ(onWindows.out, onLinux.out) << shown(line);
-    EXPECT_EQ(onWindows.exitCode, 0) << shown(line);
-    EXPECT_EQ(onWindows.err, "") << shown(line);
-    EXPECT_EQ(onLinux.exitCode, 0) << shown(line);
+  std::vector<std::vector<std::string>> lines;
+  for (int i = 0; i < COMMAND_LINES; ++i)
+    lines.push_back(randomCommandLine(random));
+  // A few Windows programs at a time: most of a run is Wine starting it.
+  for (size_t first = 0; first < lines.size(); first += PROGRAMS_AT_ONCE) {
+    const size_t end = std::min(lines.size(), first + PROGRAMS_AT_ONCE);
+    std::vector<StartedProgram> started;
+    for (size_t i = first; i < end; ++i)
+      started.push_back(startProgram(POLYVISTA_LAUNCHER, POLYVISTA_EXECUTABLE, lines[i]));
+    for (size_t i = first; i < end; ++i) {
+      const std::vector<std::string>& line = lines[i];
+      const ProgramRun onWindows = finishProgram(started[i - first]);
+      // The Linux program is called by the name Wine gives the Windows one,
+      // which ends in polyvista.exe.
+      const ProgramRun onLinux = runProgram("", POLYVISTA_LINUX_EXECUTABLE, line);
+      EXPECT_EQ(onWindows.out, onLinux.out) << shown(line);
+      EXPECT_EQ(onWindows.exitCode, 0) << shown(line);
+      EXPECT_EQ(onWindows.err, "") << shown(line);
+      EXPECT_EQ(onLinux.exitCode, 0) << shown(line);
+    }
   }
 }
 

@@ -1,5 +1,7 @@
 // Win32 window backend: shows the framebuffer in a native window with GDI
-// and turns the window's keyboard messages into queued keys.
+// and turns the window's keyboard messages into queued keys. The window
+// opens at the size that suits the screen (window_fit.h) and may be
+// resized; the framebuffer is scaled into it with its aspect ratio kept.
 #include <windows.h>
 
 #include <cstdint>
@@ -8,6 +10,7 @@
 #include "platform/screen.h"
 #include "platform/typed_key.h"
 #include "platform/window_backend.h"
+#include "platform/window_fit.h"
 
 namespace {
 
@@ -30,10 +33,24 @@ std::wstring programTitle() {
   return name.empty() ? std::wstring(L"polyvista") : name;
 }
 
-// Copies the framebuffer onto the client area; a client area of another
-// size gets it scaled.
+// Paints the framebuffer into its place in the client area and the rest of
+// the area black.
 void paintFramebuffer(HDC dc) {
   if (shown == nullptr || shown->width < 1 || shown->height < 1) return;
+  RECT client{};
+  GetClientRect(window, &client);
+  const FramePlacement placement =
+      placeFrame({shown->width, shown->height}, {client.right, client.bottom});
+  const PixelRect& r = placement.rect;
+  if (r.width < 1 || r.height < 1) return;
+  HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+  const RECT margins[4] = {{0, 0, client.right, r.y},
+                           {0, r.y + r.height, client.right, client.bottom},
+                           {0, r.y, r.x, r.y + r.height},
+                           {r.x + r.width, r.y, client.right, r.y + r.height}};
+  for (const RECT& margin : margins) {
+    if (margin.right > margin.left && margin.bottom > margin.top) FillRect(dc, &margin, black);
+  }
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
   info.bmiHeader.biWidth = shown->width;
@@ -41,9 +58,13 @@ void paintFramebuffer(HDC dc) {
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;  // ARGB words are B, G, R, A in memory
   info.bmiHeader.biCompression = BI_RGB;
-  RECT client{};
-  GetClientRect(window, &client);
-  StretchDIBits(dc, 0, 0, client.right, client.bottom, 0, 0, shown->width, shown->height,
+  if (placement.filter == ScaleFilter::NEAREST) {
+    SetStretchBltMode(dc, COLORONCOLOR);
+  } else {
+    SetStretchBltMode(dc, HALFTONE);
+    SetBrushOrgEx(dc, 0, 0, nullptr);  // HALFTONE needs it set afterwards
+  }
+  StretchDIBits(dc, r.x, r.y, r.width, r.height, 0, 0, shown->width, shown->height,
                 shown->pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
@@ -84,7 +105,10 @@ LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
       return 0;
     }
     case WM_ERASEBKGND:
-      return 1;  // the framebuffer covers the whole client area
+      return 1;  // painting covers the whole client area
+    case WM_SIZE:
+      InvalidateRect(hwnd, nullptr, FALSE);
+      return 0;
     case WM_CHAR:
       queueKey(std::string(1, static_cast<char>(cp437ByteFor(static_cast<uint32_t>(wParam)))));
       return 0;
@@ -131,12 +155,24 @@ bool backendOpenWindow(int32_t width, int32_t height) {
   // One framebuffer pixel per screen pixel, also on a scaled display.
   SetProcessDPIAware();
   if (!registerWindowClass()) return false;
-  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-  RECT frame{0, 0, width, height};
+  const DWORD style = WS_OVERLAPPEDWINDOW;
+  RECT frame{0, 0, 0, 0};
   if (!AdjustWindowRectEx(&frame, style, FALSE, 0)) return false;
-  window = CreateWindowExW(0, WINDOW_CLASS, programTitle().c_str(), style, CW_USEDEFAULT,
-                           CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
-                           nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  const WindowBorders borders{-frame.top, -frame.left, frame.bottom, frame.right};
+  RECT workArea{};
+  PixelRect usable;
+  if (SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0)) {
+    usable = {workArea.left, workArea.top, workArea.right - workArea.left,
+              workArea.bottom - workArea.top};
+  }
+  const PixelRect inner = openingRect({width, height}, usable, borders);
+  const bool placed = inner.x != FIT_POSITION_UNKNOWN;
+  window = CreateWindowExW(0, WINDOW_CLASS, programTitle().c_str(), style,
+                           placed ? inner.x - borders.left : CW_USEDEFAULT,
+                           placed ? inner.y - borders.top : CW_USEDEFAULT,
+                           inner.width + borders.left + borders.right,
+                           inner.height + borders.top + borders.bottom, nullptr, nullptr,
+                           GetModuleHandleW(nullptr), nullptr);
   if (window == nullptr) return false;
   ShowWindow(window, SW_SHOWNORMAL);
   SetForegroundWindow(window);

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# polyvista-snapshot.exe under Wine against the Linux polyvista-snapshot:
+# the same arguments and keys must give the same PNG file, byte for byte
+# (both builds write it with zlib at the same settings).
+# Usage: wine_snapshot_test.sh SNAPSHOT_EXE LINUX_SNAPSHOT WINE_LOADER
+set -euo pipefail
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+args=(-1 3 0 -3.5 /1 /2 /3)
+"$3" "$1" "$work/windows.png" "+-+" "${args[@]}" >/dev/null
+"$2" "$work/linux.png" "+-+" "${args[@]}" >/dev/null
+if ! cmp -s "$work/windows.png" "$work/linux.png"; then
+  echo "FAIL: the pictures differ"
+  exit 1
+fi
+echo "PASS: polyvista-snapshot.exe writes the same picture as on Linux"
