@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "program_runner.h"
+#include "child_process.h"
+#include "platform/test_files.h"
 
 // The Windows build's tests run polyvista.exe through Wine's loader.
 #ifndef POLYVISTA_LAUNCHER
@@ -19,17 +20,23 @@ namespace {
 
 const std::string LAUNCHER = POLYVISTA_LAUNCHER;
 
-// Runs the program with the given argument vector (argv[0] included).
-ProgramRun runProgram(const std::vector<std::string>& argv) {
-  return ::runProgram(LAUNCHER, POLYVISTA_EXECUTABLE, argv);
+ChildSetup launched() {
+  ChildSetup setup;
+  setup.launcher = LAUNCHER;
+  return setup;
 }
 
-ProgramRun runWith(std::vector<std::string> arguments) {
+// Runs the program with the given argument vector (argv[0] included).
+ChildRun runProgram(const std::vector<std::string>& argv) {
+  return runChild(POLYVISTA_EXECUTABLE, argv, launched());
+}
+
+ChildRun runWith(std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), "polyvista");
   return runProgram(arguments);
 }
 
-void expectClean(const ProgramRun& run, const std::string& what) {
+void expectClean(const ChildRun& run, const std::string& what) {
   EXPECT_EQ(run.exitCode, 0) << what;
   EXPECT_EQ(run.err, "") << what;
 }
@@ -41,7 +48,7 @@ const std::string GOLDEN = POLYVISTA_GOLDEN_DIR;
 // called by its Windows path, which ends in "polyvista.exe".
 std::string goldenText(const std::string& file) {
   const std::string callName = LAUNCHER.empty() ? "polyvista" : "polyvista.exe";
-  std::string text = readFile(GOLDEN + "/" + file);
+  std::string text = readFileBytes(GOLDEN + "/" + file);
   const std::string golden = "polyvista ";
   for (size_t at = text.find(golden); at != std::string::npos;
        at = text.find(golden, at + callName.size() + 1)) {
@@ -88,7 +95,7 @@ TEST(ProgramOutput, Reports) {
       {{"7", "/n"}, "\r\n    Polynom  +7\r\n\r\n"},
   };
   for (const Case& c : cases) {
-    ProgramRun run = runWith(c.arguments);
+    ChildRun run = runWith(c.arguments);
     EXPECT_EQ(run.out, c.report) << c.arguments[0] << " " << c.arguments[1];
     expectClean(run, c.arguments[0]);
   }
@@ -97,8 +104,8 @@ TEST(ProgramOutput, Reports) {
 // Without a display the report goes to the console as with /n, followed by
 // the note that the window could not be opened.
 TEST(ProgramOutput, WithoutWindowTheReportGoesToTheConsole) {
-  ProgramRun text = runWith({"1", "0", "-4", "/n"});
-  ProgramRun graphic = runWith({"1", "0", "-4"});
+  ChildRun text = runWith({"1", "0", "-4", "/n"});
+  ChildRun graphic = runWith({"1", "0", "-4"});
   EXPECT_EQ(graphic.out, text.out +
                              "Das Grafikfenster konnte nicht ge\x94"
                              "ffnet werden.\r\n");
@@ -125,7 +132,7 @@ TEST(ProgramOutput, UsageText) {
       {"1", "inf", "/n"},
   };
   for (const std::vector<std::string>& arguments : usageLines) {
-    ProgramRun run = runWith(arguments);
+    ChildRun run = runWith(arguments);
     std::string line;
     for (const std::string& a : arguments)
       line += "[" + a + "]";
@@ -139,7 +146,7 @@ TEST(ProgramOutput, HelpText) {
   ASSERT_FALSE(help.empty());
   for (const std::vector<std::string>& arguments :
        std::vector<std::vector<std::string>>{{"/?"}, {"1", "2", "/?"}, {"/n", "/?", "/x"}}) {
-    ProgramRun run = runWith(arguments);
+    ChildRun run = runWith(arguments);
     EXPECT_EQ(run.out, help) << arguments[0];
     expectClean(run, arguments[0]);
   }
@@ -158,10 +165,10 @@ TEST(ProgramOutput, CallNameIsTheLastPathComponent) {
       {"pv", "Anwendung: pv <Koeffizientenliste> [optionen]\r\n"},
   };
   for (const Case& c : cases) {
-    ProgramRun run = runProgram({c.argument0});
+    ChildRun run = runProgram({c.argument0});
     EXPECT_NE(run.out.find(c.line), std::string::npos) << c.argument0;
   }
-  ProgramRun hint = runProgram({"C:\\x\\pv.exe"});
+  ChildRun hint = runProgram({"C:\\x\\pv.exe"});
   EXPECT_NE(hint.out.find("           mehr Information mit pv.exe /?\r\n\r\n"), std::string::npos);
 }
 
@@ -175,7 +182,7 @@ TEST(ProgramOutput, CallNameOfAProgramStartedFromAWindowsPath) {
   fs::create_directories(folder);
   const fs::path copy = folder / "PV.EXE";
   fs::copy_file(POLYVISTA_EXECUTABLE, copy, fs::copy_options::overwrite_existing);
-  ProgramRun run = ::runProgram(LAUNCHER, copy.string(), {"", "/x"});
+  ChildRun run = runChild(copy.string(), {"", "/x"}, launched());
   fs::remove_all(folder);
   EXPECT_NE(run.out.find("Anwendung: PV.EXE <Koeffizientenliste> [optionen]\r\n"),
             std::string::npos)

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "program_runner.h"
+#include "child_process.h"
 
 namespace {
 
@@ -134,18 +134,20 @@ TEST(WindowsProgram, WritesTheSameBytesAsTheLinuxProgram) {
   std::vector<std::vector<std::string>> lines;
   for (int i = 0; i < COMMAND_LINES; ++i)
     lines.push_back(randomCommandLine(random));
+  ChildSetup underWine;
+  underWine.launcher = POLYVISTA_LAUNCHER;
   // A few Windows programs at a time: most of a run is Wine starting it.
   for (size_t first = 0; first < lines.size(); first += PROGRAMS_AT_ONCE) {
     const size_t end = std::min(lines.size(), first + PROGRAMS_AT_ONCE);
-    std::vector<StartedProgram> started;
+    std::vector<StartedChild> started;
     for (size_t i = first; i < end; ++i)
-      started.push_back(startProgram(POLYVISTA_LAUNCHER, POLYVISTA_EXECUTABLE, lines[i]));
+      started.push_back(startChild(POLYVISTA_EXECUTABLE, lines[i], underWine));
     for (size_t i = first; i < end; ++i) {
       const std::vector<std::string>& line = lines[i];
-      const ProgramRun onWindows = finishProgram(started[i - first]);
+      const ChildRun onWindows = finishChild(started[i - first]);
       // The Linux program is called by the name Wine gives the Windows one,
       // which ends in polyvista.exe.
-      const ProgramRun onLinux = runProgram("", POLYVISTA_LINUX_EXECUTABLE, line);
+      const ChildRun onLinux = runChild(POLYVISTA_LINUX_EXECUTABLE, line);
       EXPECT_EQ(onWindows.out, onLinux.out) << shown(line);
       EXPECT_EQ(onWindows.exitCode, 0) << shown(line);
       EXPECT_EQ(onWindows.err, "") << shown(line);

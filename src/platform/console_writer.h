@@ -12,5 +12,11 @@ enum ConsoleStream {
   CONSOLE_ERROR,   // standard error
 };
 
-// Writes bytes to the stream. False when they could not all be written.
+// Writes bytes to the stream. False, with errno telling why, when they could
+// not all be written.
 bool writeConsole(ConsoleStream stream, std::string_view bytes);
+
+// Run once before any output. True when standard output was closed at the
+// start; its descriptor is then held by the null device, so that no file
+// the program opens later can take it and receive the text.
+bool holdClosedStandardOutput();

@@ -1,9 +1,11 @@
 // Console writer for POSIX systems: a terminal whose locale character set is
 // UTF-8 gets the umlauts as UTF-8.
+#include <fcntl.h>
 #include <langinfo.h>
 #include <locale.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -42,4 +44,14 @@ bool writeConsole(ConsoleStream stream, std::string_view bytes) {
   std::FILE* file = stream == CONSOLE_ERROR ? stderr : stdout;
   if (wantsUtf8(stream)) return writeBytes(convertCp850ToUtf8(bytes), file);
   return writeBytes(bytes, file);
+}
+
+bool holdClosedStandardOutput() {
+  if (fcntl(STDOUT_FILENO, F_GETFD) != -1 || errno != EBADF) return false;
+  const int nullFd = open("/dev/null", O_WRONLY);
+  if (nullFd >= 0 && nullFd != STDOUT_FILENO) {
+    dup2(nullFd, STDOUT_FILENO);
+    close(nullFd);
+  }
+  return true;
 }

@@ -3,8 +3,12 @@
 // code page 850 to UTF-16 and written with WriteConsoleW, which shows the
 // umlauts correctly whatever that code page is. Pipes and files get the
 // bytes unchanged.
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -58,7 +62,22 @@ bool writeConsole(ConsoleStream stream, std::string_view bytes) {
   // Anything written through the C stream before must come out first.
   std::fflush(file);
   for (size_t start = 0; start < bytes.size(); start += PIECE_BYTES) {
-    if (!writePieceToConsole(console, bytes.substr(start, PIECE_BYTES))) return false;
+    if (!writePieceToConsole(console, bytes.substr(start, PIECE_BYTES))) {
+      errno = EIO;
+      return false;
+    }
+  }
+  return true;
+}
+
+bool holdClosedStandardOutput() {
+  // -2: the C run time's mark for a stream that has no handle.
+  const intptr_t handle = _get_osfhandle(_fileno(stdout));
+  if (handle != -1 && handle != -2) return false;
+  const int nullFd = _open("NUL", _O_WRONLY | _O_BINARY);
+  if (nullFd >= 0 && nullFd != 1) {
+    _dup2(nullFd, 1);
+    _close(nullFd);
   }
   return true;
 }

@@ -1,77 +1,81 @@
-// PNG writing with zlib: one IHDR, one IDAT and the IEND chunk. zlib does
-// the compression and the checksums; the chunk layout is all that is left,
-// and it builds the same way on every platform, Windows included, where no
-// libpng is at hand.
+// PNG writing through libpng. The picture goes to a temporary file beside
+// the target, which is renamed to the target only once it is complete, so
+// that a failed write never leaves a partial file under the target's name.
 #include "platform/png_file.h"
 
-#include <zlib.h>
+#include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <cstdint>
+#include <cerrno>
+#include <csetjmp>
 #include <cstdio>
-#include <string_view>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
 
-using Bytes = std::vector<unsigned char>;
-
-void appendBigEndian(Bytes& out, uint32_t value) {
-  for (int shift = 24; shift >= 0; shift -= 8)
-    out.push_back(static_cast<unsigned char>(value >> shift));
+// libpng's default handler would print its own message; the caller reports
+// the failure with the cause kept here. A handler must not return.
+[[noreturn]] void keepWriteError(png_structp png, png_const_charp) {
+  int* cause = static_cast<int*>(png_get_error_ptr(png));
+  if (*cause == 0) *cause = errno != 0 ? errno : EIO;
+  png_longjmp(png, 1);
 }
 
-// Length, type, data and the CRC over type and data.
-void appendChunk(Bytes& out, std::string_view type, const Bytes& data) {
-  appendBigEndian(out, static_cast<uint32_t>(data.size()));
-  const size_t typeStart = out.size();
-  out.insert(out.end(), type.begin(), type.end());
-  out.insert(out.end(), data.begin(), data.end());
-  const uLong crc = crc32(crc32(0L, Z_NULL, 0), out.data() + typeStart,
-                          static_cast<uInt>(out.size() - typeStart));
-  appendBigEndian(out, static_cast<uint32_t>(crc));
-}
+void ignoreWarning(png_structp, png_const_charp) {}
 
-// Each row is filter byte 0 (none) and the row's RGB bytes; the alpha byte
-// has no visible effect and is left out.
-Bytes filteredRows(const Surface& s) {
-  const size_t width = static_cast<size_t>(s.width);
-  Bytes rows;
-  rows.reserve((width * 3 + 1) * static_cast<size_t>(s.height));
-  for (size_t y = 0; y < static_cast<size_t>(s.height); ++y) {
-    rows.push_back(0);
-    for (size_t x = 0; x < width; ++x) {
-      const uint32_t p = s.pixels[y * width + x];
-      rows.push_back(static_cast<unsigned char>(p >> 16));
-      rows.push_back(static_cast<unsigned char>(p >> 8));
-      rows.push_back(static_cast<unsigned char>(p));
-    }
+// libpng reports failures by longjmp; nothing with a destructor may live
+// between its setjmp and the calls that can fail. Returns 0 or the errno of
+// the failure.
+int writeRows(std::FILE* file, int32_t width, int32_t height, png_bytepp rows) {
+  int cause = 0;
+  errno = 0;
+  png_structp png =
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, &cause, keepWriteError, ignoreWarning);
+  if (png == nullptr) return ENOMEM;
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr) {
+    png_destroy_write_struct(&png, nullptr);
+    return ENOMEM;
   }
-  return rows;
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return cause != 0 ? cause : EIO;
+  }
+  png_init_io(png, file);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  png_write_image(png, rows);
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return 0;
 }
 
-// The whole file, or an empty result when zlib fails.
-Bytes pngBytes(const Surface& s) {
-  const Bytes rows = filteredRows(s);
-  uLongf packedSize = compressBound(static_cast<uLong>(rows.size()));
-  Bytes packed(packedSize);
-  if (compress2(packed.data(), &packedSize, rows.data(), static_cast<uLong>(rows.size()),
-                Z_DEFAULT_COMPRESSION) != Z_OK) {
-    return {};
-  }
-  packed.resize(packedSize);
+// The permissions fopen would give a new file: 0666 less the umask.
+mode_t newFileMode() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
 
-  Bytes header;
-  appendBigEndian(header, static_cast<uint32_t>(s.width));
-  appendBigEndian(header, static_cast<uint32_t>(s.height));
-  // 8 bits per sample, colour type 2 (RGB), deflate, adaptive filtering,
-  // no interlace.
-  header.insert(header.end(), {8, 2, 0, 0, 0});
+// Writes the rows into the open temporary file and closes it; 0 or the
+// errno of the first failure.
+int writeAndClose(std::FILE* file, const Surface& s, png_bytepp rows) {
+  int cause = writeRows(file, s.width, s.height, rows);
+  errno = 0;
+  if (std::fflush(file) != 0 && cause == 0) cause = errno != 0 ? errno : EIO;
+  if (std::ferror(file) && cause == 0) cause = EIO;
+  errno = 0;
+  if (std::fclose(file) != 0 && cause == 0) cause = errno != 0 ? errno : EIO;
+  return cause;
+}
 
-  Bytes file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  appendChunk(file, "IHDR", header);
-  appendChunk(file, "IDAT", packed);
-  appendChunk(file, "IEND", {});
-  return file;
+std::string failure(const char* what, const std::string& path, int cause) {
+  return std::string(what) + " " + path + ": " + std::strerror(cause);
 }
 
 }  // namespace
@@ -81,20 +85,40 @@ bool writePng(const Surface& s, const std::string& path, std::string& error) {
     error = "no picture to write";
     return false;
   }
-  const Bytes bytes = pngBytes(s);
-  if (bytes.empty()) {
-    error = "cannot compress the picture for " + path;
+  const size_t width = static_cast<size_t>(s.width);
+  std::vector<png_byte> rgb(width * static_cast<size_t>(s.height) * 3);
+  std::vector<png_bytep> rows(static_cast<size_t>(s.height));
+  for (size_t i = 0; i < s.pixels.size(); ++i) {
+    const uint32_t p = s.pixels[i];
+    rgb[3 * i] = static_cast<png_byte>(p >> 16);
+    rgb[3 * i + 1] = static_cast<png_byte>(p >> 8);
+    rgb[3 * i + 2] = static_cast<png_byte>(p);
+  }
+  for (size_t y = 0; y < rows.size(); ++y)
+    rows[y] = rgb.data() + y * width * 3;
+
+  std::string temporary = path + ".tmp-XXXXXX";
+  const int fd = mkstemp(temporary.data());
+  if (fd < 0) {
+    error = failure("cannot create", path, errno);
     return false;
   }
-  std::FILE* file = std::fopen(path.c_str(), "wb");
+  std::FILE* file = fchmod(fd, newFileMode()) == 0 ? fdopen(fd, "wb") : nullptr;
   if (file == nullptr) {
-    error = "cannot create " + path;
+    error = failure("cannot create", path, errno);
+    close(fd);
+    unlink(temporary.c_str());
     return false;
   }
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !closed) {
-    error = "cannot write " + path;
+  const int cause = writeAndClose(file, s, rows.data());
+  if (cause != 0) {
+    error = failure("cannot write", path, cause);
+    unlink(temporary.c_str());
+    return false;
+  }
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    error = failure("cannot create", path, errno);
+    unlink(temporary.c_str());
     return false;
   }
   return true;

@@ -1,12 +1,46 @@
 // Text output to the console (standard output).
 #include "platform/text_output.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "platform/console_writer.h"
 #include "platform/number_text.h"
 #include "platform/screen.h"
+
+namespace {
+
+// errno of the first failed write to standard output, or 0.
+int firstWriteError = 0;
+
+void noteWriteError(int errorNumber) {
+  if (firstWriteError == 0) firstWriteError = errorNumber != 0 ? errorNumber : EIO;
+}
+
+// Runs before main: a closed standard output fails every write.
+const bool standardOutputChecked = [] {
+  if (holdClosedStandardOutput()) noteWriteError(EBADF);
+  return true;
+}();
+
+// The standard error line for the failure errorNumber.
+std::string writeFailureMessage(int errorNumber) {
+  // No umlaut, so that the line reads the same in every character set; the
+  // cause in the C locale's words, as the program never sets another.
+  return std::string("Fehler beim Schreiben der Ausgabe: ") + std::strerror(errorNumber);
+}
+
+// Failures are remembered for standard output only: standard error has no
+// one left to tell.
+void writeStream(std::string_view bytes, ConsoleStream stream) {
+  if (bytes.empty()) return;
+  errno = 0;
+  if (!writeConsole(stream, bytes) && stream == CONSOLE_OUTPUT) noteWriteError(errno);
+}
+
+}  // namespace
 
 std::string convertCp850ToUtf8(std::string_view text) {
   std::string out;
@@ -38,8 +72,8 @@ void printText(std::string_view text, bool lineBreak) {
     windowPrintText(text, lineBreak);
     return;
   }
-  writeConsole(CONSOLE_OUTPUT, text);
-  if (lineBreak) writeConsole(CONSOLE_OUTPUT, "\r\n");
+  writeStream(text, CONSOLE_OUTPUT);
+  if (lineBreak) writeStream("\r\n", CONSOLE_OUTPUT);
 }
 
 void printNumber(double x) {
@@ -54,10 +88,33 @@ void printNumber(double x) {
 }
 
 void flushTextOutput() {
-  std::fflush(stdout);
+  if (std::fflush(stdout) != 0) noteWriteError(errno);
+  // A failure the stream met on its own, such as in an earlier flush.
+  if (std::ferror(stdout)) noteWriteError(EIO);
+}
+
+void writeStandardOutput(std::string_view bytes) {
+  if (bytes.empty()) return;
+  errno = 0;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) noteWriteError(errno);
+}
+
+bool textOutputFailed() {
+  return firstWriteError != 0 || std::ferror(stdout);
+}
+
+int finishTextOutput() {
+  (void)standardOutputChecked;
+  flushTextOutput();
+  if (firstWriteError == 0) return 0;
+  if (firstWriteError != EPIPE) {
+    printErrorText(writeFailureMessage(firstWriteError), true);
+    std::fflush(stderr);
+  }
+  return 1;
 }
 
 void printErrorText(std::string_view text, bool lineBreak) {
-  writeConsole(CONSOLE_ERROR, text);
-  if (lineBreak) writeConsole(CONSOLE_ERROR, "\r\n");
+  writeStream(text, CONSOLE_ERROR);
+  if (lineBreak) writeStream("\r\n", CONSOLE_ERROR);
 }

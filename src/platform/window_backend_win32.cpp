@@ -1,5 +1,5 @@
 // Win32 window backend: shows the framebuffer in a native window with GDI
-// and turns the window's keyboard messages into queued keys. The window
+// and turns the window's keyboard and mouse wheel messages into queued keys. The window
 // opens at the size that suits the screen (window_fit.h) and may be
 // resized; the framebuffer is scaled into it with its aspect ratio kept.
 #include <windows.h>
@@ -95,6 +95,17 @@ void queueScanCode(LPARAM keyData) {
   queueKey(std::string_view(pair, 2));
 }
 
+// Each notch of the wheel queues the key it stands for: up "+", down "-".
+// A fine-grained wheel sends parts of a notch; they add up.
+void queueWheelNotches(WPARAM wParam) {
+  static int pending = 0;
+  pending += GET_WHEEL_DELTA_WPARAM(wParam);
+  for (; pending >= WHEEL_DELTA; pending -= WHEEL_DELTA)
+    queueKey("+");
+  for (; pending <= -WHEEL_DELTA; pending += WHEEL_DELTA)
+    queueKey("-");
+}
+
 LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_PAINT: {
@@ -123,6 +134,9 @@ LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
         return 0;
       }
       break;
+    case WM_MOUSEWHEEL:
+      queueWheelNotches(wParam);
+      return 0;
     case WM_CLOSE: {
       // The program decides when to end; the window stays open until then.
       const char pair[2] = {static_cast<char>(255), KEY_CLOSE};
