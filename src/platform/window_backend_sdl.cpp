@@ -9,6 +9,7 @@
 #include <dlfcn.h>
 #include <time.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -334,8 +335,10 @@ void drawScaled(const Surface& framebuffer, SDL_Surface* target, const FramePlac
 }
 
 // Each notch of the wheel queues the key it stands for: up "+", down "-".
+// More notches than the queue holds would only drop each other.
 void queueWheelNotches(const SDL_MouseWheelEvent& wheel) {
-  int notches = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y;
+  int notches = std::clamp(wheel.y, -KEY_QUEUE_CAPACITY, KEY_QUEUE_CAPACITY);
+  if (wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
   for (; notches > 0; --notches)
     queueKey("+");
   for (; notches < 0; ++notches)
