@@ -18,14 +18,16 @@ Polynomial productOfRoots(const std::vector<double>& roots) {
   std::vector<double> c{1.0};
   for (double r : roots) {
     c.push_back(0.0);
-    for (size_t i = c.size() - 1; i > 0; --i) c[i] -= r * c[i - 1];
+    for (size_t i = c.size() - 1; i > 0; --i)
+      c[i] -= r * c[i - 1];
   }
   return Polynomial{c};
 }
 
 Polynomial wilkinson(int n) {
   std::vector<double> roots;
-  for (int k = 1; k <= n; ++k) roots.push_back(k);
+  for (int k = 1; k <= n; ++k)
+    roots.push_back(k);
   return productOfRoots(roots);
 }
 
@@ -73,13 +75,15 @@ BENCHMARK(BM_ExactDegreeUpTo10Median)->Unit(benchmark::kMillisecond);
 
 void BM_ExactWilkinson20(benchmark::State& state) {
   Polynomial p = wilkinson(20);
-  for (auto _ : state) benchmark::DoNotOptimize(analyseExactly(p, -30, 30));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(analyseExactly(p, -30, 30));
 }
 BENCHMARK(BM_ExactWilkinson20)->Unit(benchmark::kMillisecond);
 
 void BM_ExactFourfoldZero(benchmark::State& state) {
   Polynomial p{{1, -4, 6, -4, 1}};
-  for (auto _ : state) benchmark::DoNotOptimize(analyseExactly(p, -10, 10));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(analyseExactly(p, -10, 10));
 }
 BENCHMARK(BM_ExactFourfoldZero)->Unit(benchmark::kMicrosecond);
 
@@ -92,7 +96,8 @@ void BM_ExactHostileDegree200(benchmark::State& state) {
     c.push_back((sign(random) ? -1.0 : 1.0) * std::pow(10.0, exponent(random)));
   }
   Polynomial p{c};
-  for (auto _ : state) benchmark::DoNotOptimize(analyseExactly(p, -1e300, 1e300));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(analyseExactly(p, -1e300, 1e300));
 }
 BENCHMARK(BM_ExactHostileDegree200)->Unit(benchmark::kMillisecond);
 

@@ -109,6 +109,24 @@ void split(const Node& node, std::vector<Node>& stack) {
   stack.push_back(std::move(left));
 }
 
+// For a node at the left end of the search (c = 0) whose roots all lie far
+// below its upper end, as the small roots of hostile input do: moves the
+// node to (0, 2^-s) with the largest s found by doubling for which
+// Descartes' bound does not drop. The bound is subadditive over a split, so
+// an unchanged bound on (0, 2^-s) leaves no root in [2^-s, 1). Saves one
+// bisection per bit of the roots' sizes.
+void skipTowardsZero(Node& node, long count) {
+  if (!fmpz_is_zero(node.c.v)) return;
+  IntPoly candidate;
+  for (slong s = 2;; s *= 2) {
+    fmpz_poly_set(candidate.v, node.P.v);
+    scaleArgument(candidate.v, -s);
+    if (rootsInUnitInterval(candidate.v) != count) break;
+    fmpz_poly_swap(node.P.v, candidate.v);
+    node.k += s;
+  }
+}
+
 // The roots of p in 0 < x < 2^scale, ascending.
 bool isolatePositive(const fmpz_poly_t p, slong scale, long& budget,
                      std::vector<IsolatingInterval>& roots) {
@@ -122,6 +140,7 @@ bool isolatePositive(const fmpz_poly_t p, slong scale, long& budget,
     if (count == 1) roots.push_back(intervalOf(node, scale));
     if (count < 2) continue;
     if (--budget < 0) return false;
+    skipTowardsZero(node, count);
     split(node, stack);
   }
   return true;

@@ -186,9 +186,7 @@ struct Checker {
   }
 
   void checkPoint(const ExactPoint& p) {
-    const RationalPoly& g = (p.labels & LABEL_ZERO)         ? f
-                            : (p.labels & LABEL_INFLECTION) ? f2
-                                                            : f1;
+    const RationalPoly& g = (p.labels & LABEL_ZERO) ? f : (p.labels & LABEL_INFLECTION) ? f2 : f1;
     Rational a, b;
     locate(g, p, a, b);
     if (::testing::Test::HasFatalFailure()) return;
@@ -208,7 +206,8 @@ struct Checker {
 
     // The multiplicity: f and its derivatives below it vanish, the next not.
     int multiplicity = 0;
-    for (RationalPoly d = f; countRoots(d, left, right) == 1; d = derivative(d)) ++multiplicity;
+    for (RationalPoly d = f; countRoots(d, left, right) == 1; d = derivative(d))
+      ++multiplicity;
     EXPECT_EQ(p.multiplicity, multiplicity) << name;
 
     if (p.labels & LABEL_ZERO) {
@@ -252,7 +251,8 @@ std::vector<double> randomPolynomial(std::mt19937& random) {
     for (int k = power(random); k > 0 && c.size() + factor.size() <= 11; --k) {
       std::vector<double> product(c.size() + factor.size() - 1, 0.0);
       for (size_t a = 0; a < c.size(); ++a) {
-        for (size_t b = 0; b < factor.size(); ++b) product[a + b] += c[a] * factor[b];
+        for (size_t b = 0; b < factor.size(); ++b)
+          product[a + b] += c[a] * factor[b];
       }
       c = product;
     }
@@ -269,7 +269,8 @@ TEST(ExactDifferential, AgreesWithSturmSequencesOnRandomPolynomials) {
     if (trial % 5 != 0 && upper < lower) std::swap(lower, upper);
     std::ostringstream name;
     name << "trial " << trial << ": [" << lower << ", " << upper << "]";
-    for (double x : c) name << " " << x;
+    for (double x : c)
+      name << " " << x;
 
     Checker check;
     check.name = name.str();

@@ -170,7 +170,8 @@ std::vector<RootEnclosure> isolateRealRoots(const fmpz_poly_t q) {
   if (rootAtZero) {
     Dyadic zero;
     size_t at = 0;
-    while (at < roots.size() && arf_sgn(roots[at].low.v) < 0) ++at;
+    while (at < roots.size() && arf_sgn(roots[at].low.v) < 0)
+      ++at;
     roots.insert(roots.begin() + static_cast<std::ptrdiff_t>(at),
                  enclosureOfClosed(q, zero.v, zero.v));
   }
