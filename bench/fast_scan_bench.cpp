@@ -9,30 +9,21 @@
 #include <string>
 #include <vector>
 
-#include "analysis/extended_arithmetic.h"
 #include "analysis/options.h"
 #include "analysis/point_search.h"
 #include "analysis/polynomial.h"
 #include "analysis/report.h"
+#include "analysis/search_test_support.h"
+#include "platform/extended_arithmetic.h"
 
 namespace {
-
-Polynomial productOfRoots(const std::vector<double>& roots) {
-  std::vector<double> c{1.0};
-  for (double r : roots) {
-    c.push_back(0.0);
-    for (size_t i = c.size() - 1; i > 0; --i)
-      c[i] -= r * c[i - 1];
-  }
-  return Polynomial{c};
-}
 
 // n real zeros spread over [-8, 8].
 Polynomial spreadZeros(int n) {
   std::vector<double> roots;
   for (int k = 0; k < n; ++k)
     roots.push_back(-8.0 + 16.0 * (k + 0.25) / n);
-  return productOfRoots(roots);
+  return Polynomial{productOfRoots(roots)};
 }
 
 // Twenty zeros 0.05 apart in [0.5, 1.45].
@@ -40,7 +31,7 @@ Polynomial clusteredDegree20() {
   std::vector<double> roots;
   for (int k = 0; k < 20; ++k)
     roots.push_back(0.5 + 0.05 * k);
-  return productOfRoots(roots);
+  return Polynomial{productOfRoots(roots)};
 }
 
 // The report's loop on the plain scan.

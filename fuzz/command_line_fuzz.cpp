@@ -33,10 +33,17 @@ namespace {
 
 // Up to this many scan positions the plain scan runs beside the fast one.
 constexpr long double MAX_COMPARED_POSITIONS = 200000.0L;
-// Beyond this many positions the search is left out: the program accepts up
-// to 2^32 positions, and near clustered roots each one is evaluated, which
-// takes minutes under the sanitizers. Parsing and refusal still run.
-constexpr long double MAX_SEARCHED_POSITIONS = 10000000.0L;
+// One input must take well under a second. The program accepts up to 2^32
+// positions, and where values overflow or underflow every position is
+// evaluated, at a cost that grows with the number of coefficients; beyond
+// this many positions times coefficients the search is left out (parsing
+// and refusal still run). The default interval (2 000 001 positions) is
+// searched up to degree 4.
+constexpr long double MAX_SEARCH_WORK = 1.00001e7L;
+// Each point restarts the search, and a coefficient that makes f underflow
+// to 0 turns every position into a zero; after this many points both
+// searches stop alike.
+constexpr int MAX_POINTS = 200;
 
 // Standard output goes to an in-memory file so the written bytes can be
 // checked; the text output itself stays as the program has it.
@@ -126,6 +133,25 @@ void checkReport(const std::string& report, size_t rows) {
   if (report.compare(0, 14, "\r\n    Polynom ") != 0) std::abort();
 }
 
+int searchCalls = 0;
+
+SearchHit beyondEveryInterval() {
+  SearchHit end;
+  end.x = HUGE_VAL;
+  return end;
+}
+
+// The two searches, each ending the point list after MAX_POINTS points.
+SearchHit boundedFastSearch(double start, double upper, double step, const Polynomial& p) {
+  if (++searchCalls > MAX_POINTS) return beyondEveryInterval();
+  return findNextPoint(start, upper, step, p);
+}
+
+SearchHit boundedPlainSearch(double start, double upper, double step, const Polynomial& p) {
+  if (++searchCalls > MAX_POINTS) return beyondEveryInterval();
+  return findNextPointReference(start, upper, step, p);
+}
+
 void runTextMode(int argc, const char* const* argv) {
   Options options;
   Polynomial polynomial;
@@ -143,11 +169,13 @@ void runTextMode(int argc, const char* const* argv) {
     return;
   }
   const long double positions = scanPositions(options);
-  if (positions > MAX_SEARCHED_POSITIONS) return;
+  if (positions * polynomial.coefficients.size() > MAX_SEARCH_WORK) return;
 
-  std::vector<ReportRow> rows = runPointSearch(options, polynomial);
+  searchCalls = 0;
+  std::vector<ReportRow> rows = runPointSearchWith(options, polynomial, boundedFastSearch);
   if (positions <= MAX_COMPARED_POSITIONS) {
-    std::vector<ReportRow> plain = runPointSearchWith(options, polynomial, findNextPointReference);
+    searchCalls = 0;
+    std::vector<ReportRow> plain = runPointSearchWith(options, polynomial, boundedPlainSearch);
     if (!sameRows(rows, plain)) std::abort();
   }
   printReport(polynomial, rows);

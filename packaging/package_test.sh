@@ -37,10 +37,9 @@ fi
 dpkg-deb -c "$deb" | awk '{print $NF}' >"$work/contents"
 expected_files=()
 for program in "${programs[@]}"; do
-  expected_files+=("./usr/bin/$program" "./usr/share/man/man1/$program.1.gz")
+  expected_files+=("./usr/bin/$program" "./usr/share/man/man1/$program.1.gz"
+                   "./usr/share/bash-completion/completions/$program")
 done
-expected_files+=(./usr/share/bash-completion/completions/polyvista
-                 ./usr/share/bash-completion/completions/polyvista-snapshot)
 for file in "${expected_files[@]}"; do
   grep -qxF "$file" "$work/contents" || fail "the package lacks $file"
 done
@@ -83,10 +82,24 @@ cmp -s "$work/report" "$source_dir/tests/golden/report_1_0_-4.txt" ||
 run "$bin/polyvista" >"$work/usage" 2>&1
 cmp -s "$work/usage" "$source_dir/tests/golden/usage.txt" || fail "polyvista without arguments: $(cat "$work/usage")"
 
-run "$bin/polyvista-snapshot" >"$work/out.txt" 2>&1
+# The tools' usage: on standard output when asked for, on standard error
+# (exit code 2) when the arguments are wrong.
+run "$bin/polyvista-snapshot" --help >"$work/out.txt" 2>"$work/err"
 status=$?
-[ $status -eq 2 ] && grep -q '^usage: polyvista-snapshot OUT.png KEYS' "$work/out.txt" ||
-  fail "polyvista-snapshot without arguments: exit $status, $(cat "$work/out.txt")"
+[ $status -eq 0 ] && grep -q '^usage: polyvista-snapshot OUT.png KEYS' "$work/out.txt" ||
+  fail "polyvista-snapshot --help: exit $status, $(cat "$work/out.txt" "$work/err")"
+run "$bin/polyvista-snapshot" >"$work/out.txt" 2>"$work/err"
+status=$?
+[ $status -eq 2 ] && grep -q '^usage: polyvista-snapshot OUT.png KEYS' "$work/err" ||
+  fail "polyvista-snapshot without arguments: exit $status, $(cat "$work/out.txt" "$work/err")"
+"$bin/evalexpr" -h >"$work/out.txt" 2>"$work/err" </dev/null
+status=$?
+[ $status -eq 0 ] && grep -q '^usage: evalexpr' "$work/out.txt" ||
+  fail "evalexpr -h: exit $status, $(cat "$work/out.txt" "$work/err")"
+"$bin/evalexpr" 1 >"$work/out.txt" 2>"$work/err" </dev/null
+status=$?
+[ $status -eq 2 ] && grep -q '^usage: evalexpr' "$work/err" ||
+  fail "evalexpr 1: exit $status, $(cat "$work/out.txt" "$work/err")"
 run "$bin/polyvista-snapshot" "$work/window.png" "+" 1 0 -4 >/dev/null 2>"$work/err"
 status=$?
 [ $status -eq 0 ] && [ "$(head -c 8 "$work/window.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
@@ -100,10 +113,12 @@ if [ -x "$bin/polyvista-exact" ]; then
   status=$?
   [ $status -eq 2 ] && grep -q 'polyvista-exact' "$work/err" ||
     fail "polyvista-exact without arguments: exit $status, $(cat "$work/err")"
-  run "$bin/polyvista-exact" 1 0 -4 >"$work/out.txt" 2>"$work/err"
+  run "$bin/polyvista-exact" 1 -4 6 -4 1 >"$work/out.txt" 2>"$work/err"
   status=$?
-  [ $status -eq 0 ] && grep -q 'Nullstelle' "$work/out.txt" ||
-    fail "polyvista-exact 1 0 -4: exit $status, $(cat "$work/out.txt" "$work/err")"
+  cmp -s "$work/out.txt" "$source_dir/tests/golden/exact_report_1_-4_6_-4_1.txt" ||
+    fail "polyvista-exact 1 -4 6 -4 1 wrote: $(head -5 "$work/out.txt")"
+  [ $status -eq 0 ] && [ ! -s "$work/err" ] ||
+    fail "polyvista-exact 1 -4 6 -4 1: exit $status, $(cat "$work/err")"
 fi
 
 # --- Manual pages: no warning from groff or man -------------------------------------
@@ -134,6 +149,9 @@ completion_cases=(
   'polyvista -1 3 0 /n 2 =>'
   'polyvista-snapshot out.png "" 1 0 -4 /n / => /i /s /f /w /g /n /1 /2 /3 /?'
   'polyvista-snapshot out.png "" =>'
+  'polyvista-snapshot --h => --help'
+  'evalexpr - => -h --help'
+  'evalexpr -h "" =>'
 )
 if [ -x "$bin/polyvista-exact" ]; then
   completion_cases+=(

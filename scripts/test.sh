@@ -12,7 +12,7 @@ scripts/setup.sh
 echo "== Release build and tests"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs"
+ctest --test-dir build --no-tests=error --output-on-failure -j"$jobs"
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build and tests"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOLYVISTA_SANITIZE=ON \
@@ -20,12 +20,10 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOLYVISTA_SANITIZE=
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=1 \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j"$jobs"
+  ctest --test-dir build-asan --no-tests=error --output-on-failure -j"$jobs"
 
-if [ -x scripts/verify.sh ]; then
-  echo "== Fast search verify build and differential test"
-  scripts/verify.sh
-fi
+echo "== Fast search verify build and differential test"
+scripts/verify.sh
 
 if [ -x scripts/fuzz.sh ]; then
   echo "== Fuzzing: evaluator and command line"

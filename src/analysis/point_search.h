@@ -4,19 +4,7 @@
 #pragma once
 
 #include "analysis/polynomial.h"
-
-// The kind of point is not a code: the search forces the deciding field to
-// exactly 0.0 (f for a zero, d1 for an extremum, d2 for an inflection).
-struct SearchHit {
-  double x = 0.0;
-  double f = 0.0;
-  double d1 = 0.0;
-  double d2 = 0.0;
-  double d3 = 0.0;
-};
-
-// Which sign change last moved the right end of a zero-or-extremum bracket.
-enum ChangeKind { CHANGE_NONE = 0, CHANGE_VALUE = 1, CHANGE_SLOPE = 2 };
+#include "analysis/search_hit.h"
 
 // The next zero, extremum or inflection point at or after start. A found
 // point has x <= upper; when nothing is found, x is the first scan position

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "analysis/extended_arithmetic.h"
+#include "platform/extended_arithmetic.h"
 #include "platform/number_text.h"
 
 double evaluatePolynomial(double x, const Polynomial& p) {

@@ -14,6 +14,12 @@ struct Polynomial {
 // and the running value is rounded to double after every step.
 double evaluatePolynomial(double x, const Polynomial& p);
 
+// Three-valued sign of a computed value, as the search compares them: -1, 0
+// (either zero, and NaN) or +1.
+inline int signOf(double v) {
+  return (v > 0.0) - (v < 0.0);
+}
+
 // Replaces d with the derivative of p; a constant gives {0.0}.
 void derivePolynomial(const Polynomial& p, Polynomial& d);
 

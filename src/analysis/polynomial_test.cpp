@@ -7,10 +7,6 @@
 
 namespace {
 
-Polynomial make(std::vector<double> c) {
-  return Polynomial{std::move(c)};
-}
-
 struct TextCase {
   std::vector<double> coefficients;
   const char* display;
@@ -39,14 +35,14 @@ TEST(PolynomialText, DisplayAndExpressionForms) {
       {{-1e16, 2.5e-7}, " -1e+16x +2.5e-07", "-10000000000000000*x^1+0.00000025"},
   };
   for (const TextCase& c : cases) {
-    Polynomial p = make(c.coefficients);
+    Polynomial p{c.coefficients};
     EXPECT_EQ(polynomialText(p, 1), c.display) << c.display;
     EXPECT_EQ(polynomialText(p, 2), c.expression) << c.expression;
   }
 }
 
 TEST(DerivePolynomial, RepeatedDerivativesEndInZero) {
-  Polynomial p = make({1, -6, 11, -6});
+  Polynomial p{{1, -6, 11, -6}};
   Polynomial d1, d2, d3, d4;
   derivePolynomial(p, d1);
   derivePolynomial(d1, d2);
@@ -57,20 +53,21 @@ TEST(DerivePolynomial, RepeatedDerivativesEndInZero) {
   EXPECT_EQ(d3.coefficients, (std::vector<double>{6}));
   EXPECT_EQ(d4.coefficients, (std::vector<double>{0}));
 
-  Polynomial q = make({3, 0, 0});
+  Polynomial q{{3, 0, 0}};
   derivePolynomial(q, q);
   EXPECT_EQ(q.coefficients, (std::vector<double>{6, 0}));
 }
 
 TEST(EvaluatePolynomial, HornerWithExtendedIntermediates) {
-  EXPECT_EQ(evaluatePolynomial(123.0, make({-7.5})), -7.5);
-  EXPECT_EQ(evaluatePolynomial(2.0, make({1, 0, -4})), 0.0);
-  EXPECT_EQ(evaluatePolynomial(-2.0, make({-1, 3, 0, -3.5})), 16.5);
+  EXPECT_EQ(evaluatePolynomial(123.0, Polynomial{{-7.5}}), -7.5);
+  EXPECT_EQ(evaluatePolynomial(2.0, Polynomial{{1, 0, -4}}), 0.0);
+  EXPECT_EQ(evaluatePolynomial(-2.0, Polynomial{{-1, 3, 0, -3.5}}), 16.5);
   // x*r + c with r = x: the product 1 + 2^-29 + 2^-60 fits in 64 bits, and
   // subtracting 1 leaves 2^-29 + 2^-60. Double arithmetic would round the
   // product first and lose the 2^-60.
   double x = 1.0 + std::ldexp(1.0, -30);
-  EXPECT_EQ(evaluatePolynomial(x, make({1, 0, -1})), std::ldexp(1.0, -29) + std::ldexp(1.0, -60));
+  EXPECT_EQ(evaluatePolynomial(x, Polynomial{{1, 0, -1}}),
+            std::ldexp(1.0, -29) + std::ldexp(1.0, -60));
 }
 
 }  // namespace

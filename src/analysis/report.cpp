@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "analysis/extended_arithmetic.h"
+#include "platform/extended_arithmetic.h"
 #include "platform/number_text.h"
 #include "platform/text_output.h"
 
@@ -22,7 +22,7 @@ std::vector<ReportRow> runPointSearch(const Options& options, const Polynomial& 
 }
 
 std::vector<ReportRow> runPointSearchWith(const Options& options, const Polynomial& p,
-                                          PointSearchFunction search) {
+                                          const PointSearchFunction& search) {
   std::vector<ReportRow> rows;
   double start = options.lower;
   for (;;) {

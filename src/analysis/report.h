@@ -3,6 +3,7 @@
 // and works out the value range of the graph.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,12 +23,12 @@ struct ReportRow {
 // p is not zero everywhere; otherwise the list never ends.
 std::vector<ReportRow> runPointSearch(const Options& options, const Polynomial& p);
 
-// The same with another search function of findNextPoint's contract, such as
-// findNextPointReference.
-using PointSearchFunction = SearchHit (*)(double start, double upper, double step,
-                                          const Polynomial& p);
+// The same with another search of findNextPoint's contract, such as
+// findNextPointReference or a callable that checks each hit.
+using PointSearchFunction =
+    std::function<SearchHit(double start, double upper, double step, const Polynomial& p)>;
 std::vector<ReportRow> runPointSearchWith(const Options& options, const Polynomial& p,
-                                          PointSearchFunction search);
+                                          const PointSearchFunction& search);
 
 // The concatenated German labels that the forced zeros of hit stand for.
 std::string classifyHit(const SearchHit& hit);

@@ -11,13 +11,9 @@
 
 namespace {
 
-Polynomial make(std::vector<double> c) {
-  return Polynomial{std::move(c)};
-}
-
 std::vector<ReportRow> searchDefault(std::vector<double> c) {
   Options options;
-  return runPointSearch(options, make(std::move(c)));
+  return runPointSearch(options, Polynomial{std::move(c)});
 }
 
 TEST(ClassifyHit, LabelsFollowTheForcedZeros) {
@@ -79,7 +75,7 @@ TEST(RunPointSearch, EmptyAndReversedIntervals) {
   Options reversed;
   reversed.lower = 5.0;
   reversed.upper = -5.0;
-  EXPECT_TRUE(runPointSearch(reversed, make({1, 0, -4})).empty());
+  EXPECT_TRUE(runPointSearch(reversed, Polynomial{{1, 0, -4}}).empty());
   EXPECT_TRUE(searchDefault({3}).empty());
 }
 
@@ -114,7 +110,7 @@ TEST(AutoPlotRange, LargestMagnitudeScaledAndRoundedDown) {
 TEST(PrintReport, LinesAndNumberForms) {
   std::vector<ReportRow> rows = {{" Nullstelle ", -2.0, 0.0}, {"    Minimum ", 1e-9, -4.0}};
   testing::internal::CaptureStdout();
-  printReport(make({1, 0, -4}), rows);
+  printReport(Polynomial{{1, 0, -4}}, rows);
   flushTextOutput();
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "\r\n    Polynom  x^2 +0x -4\r\n\r\n Nullstelle  -2\r\n"

@@ -29,8 +29,7 @@ int runPolyvista(int argc, char** argv) {
   CommandLineStatus status = parseCommandLine(argc, argv, options, polynomial);
   if (status == CMDLINE_HELP) {
     printHelp(callName);
-    flushTextOutput();
-    return 0;
+    return finishTextOutput();
   }
   if (status == CMDLINE_USAGE || !isUsableRun(options, polynomial)) exitWithUsage(callName);
 
@@ -60,6 +59,5 @@ int runPolyvista(int argc, char** argv) {
   if (windowOpen) {
     runDisplayLoop(polynomial, options.graphSize, options.flags, textRows, plotRange);
   }
-  flushTextOutput();
-  return 0;
+  return finishTextOutput();
 }

@@ -8,55 +8,85 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/run.h"
 #include "platform/png_file.h"
 #include "platform/screen.h"
+#include "platform/text_output.h"
 #include "platform/window_backend_memory.h"
 
 namespace {
 
+constexpr std::string_view USAGE =
+    "usage: polyvista-snapshot OUT.png KEYS [polyvista arguments...]\n"
+    "Runs polyvista with the given arguments in a window that exists only in\n"
+    "memory and saves what the window shows as the PNG file OUT.png.\n"
+    "KEYS are typed into the window one byte at a time, each when the program\n"
+    "waits for a key and none is pending (\"\" types none; \"+-\" zooms in, then\n"
+    "out). The picture is taken when the KEYS are used up and the program waits\n"
+    "for the next key; the run then ends as if the window had been closed. A run\n"
+    "that ends earlier (a \"q\" in KEYS, /n, the usage text) writes no picture.\n"
+    "-h, --help or /? shows this text.\n"
+    "Exit codes: 0 picture written; 1 no picture (the run ended early, or the\n"
+    "file could not be written) or the text output failed; 2 wrong arguments.\n";
+
 std::string outputPath;
+std::string keys;
+size_t keysTyped = 0;
+bool windowPolled = false;
 bool saved = false;
 
-// Usage and help end the program from inside; a run that never waited for
-// a key in its window has left no picture, and says so.
+[[noreturn]] void failWith(const std::string& message) {
+  flushTextOutput();
+  std::fprintf(stderr, "polyvista-snapshot: %s\n", message.c_str());
+  _exit(1);
+}
+
+// Usage and help end the program from inside; a run that never reached the
+// end of KEYS in its window has left no picture, and says why.
 void checkSavedAtExit() {
   if (saved) return;
-  std::fflush(stdout);
-  std::fprintf(stderr, "polyvista-snapshot: the run showed no window, %s not written\n",
-               outputPath.c_str());
-  _exit(1);
+  if (!windowPolled) failWith("the run showed no window; " + outputPath + " not written");
+  failWith("the run ended after key " + std::to_string(keysTyped) + " of " +
+           std::to_string(keys.size()) + "; no picture written");
+}
+
+// Called whenever the program finds the key queue empty.
+void typeNextKey() {
+  windowPolled = true;
+  if (keysTyped < keys.size()) {
+    queueKey(std::string(1, keys[keysTyped++]));
+    return;
+  }
+  if (!saved) {
+    std::string error;
+    if (!writePng(windowSurface(), outputPath, error)) failWith(error);
+    saved = true;
+  }
+  const char close[2] = {static_cast<char>(255), KEY_CLOSE};
+  queueKey(std::string_view(close, 2));
+}
+
+bool isHelpSwitch(std::string_view argument) {
+  return argument == "-h" || argument == "--help" || argument == "/?";
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && isHelpSwitch(argv[1])) {
+    writeStandardOutput(USAGE);
+    return finishTextOutput();
+  }
   if (argc < 3) {
-    std::fprintf(stderr, "usage: polyvista-snapshot OUT.png KEYS [polyvista arguments...]\n");
+    std::fwrite(USAGE.data(), 1, USAGE.size(), stderr);
     return 2;
   }
   outputPath = argv[1];
-  const std::string keys = argv[2];
-  size_t next = 0;
-  setMemoryKeySource([&keys, &next] {
-    if (next < keys.size()) {
-      queueKey(std::string(1, keys[next++]));
-      return;
-    }
-    if (!saved) {
-      std::string error;
-      if (!writePng(windowSurface(), outputPath, error)) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "polyvista-snapshot: %s\n", error.c_str());
-        _exit(1);
-      }
-      saved = true;
-    }
-    const char close[2] = {static_cast<char>(255), KEY_CLOSE};
-    queueKey(std::string_view(close, 2));
-  });
+  keys = argv[2];
+  setMemoryKeySource(typeNextKey);
   std::atexit(checkSavedAtExit);
 
   // The program sees its own name and the arguments behind KEYS.

@@ -144,6 +144,5 @@ void printHelp(std::string_view callName) {
 void exitWithUsage(std::string_view callName) {
   printBanner(callName);
   printUsageHint(callName);
-  flushTextOutput();
-  std::exit(0);
+  std::exit(finishTextOutput());
 }

@@ -22,5 +22,6 @@ void printUsageHint(std::string_view callName);
 // The banner followed by the German help body.
 void printHelp(std::string_view callName);
 
-// Banner and hint, then ends the process with exit code 0.
+// Banner and hint, then ends the process with finishTextOutput's exit code
+// (0 unless the text could not be written).
 [[noreturn]] void exitWithUsage(std::string_view callName);

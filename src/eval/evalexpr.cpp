@@ -18,12 +18,11 @@ std::string formatResultLine(double value, int32_t code) {
   return line;
 }
 
-void runEvalexpr(std::istream& in, std::ostream& out) {
+void runEvalexpr(std::istream& in, const std::function<bool(std::string_view)>& write) {
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     double value = evaluateExpression(line);
-    out << formatResultLine(value, evalError);
+    if (!write(formatResultLine(value, evalError))) return;
   }
-  out.flush();
 }

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <sstream>
+#include <string>
+#include <string_view>
 
 #include "eval/eval_test_support.h"
 
@@ -32,11 +35,25 @@ TEST(EvalexprTest, FormatsValueTabCode) {
 
 using EvalexprRunTest = EvalTest;
 
+// Collects the result lines; fails every write after the first `accepted`.
+struct ResultCollector {
+  std::string text;
+  int calls = 0;
+  int accepted = 1000;
+  std::function<bool(std::string_view)> writer() {
+    return [this](std::string_view line) {
+      ++calls;
+      text += line;
+      return calls < accepted;
+    };
+  }
+};
+
 TEST_F(EvalexprRunTest, OneResultLinePerInputLine) {
   std::istringstream in("x=2;x*x\r\nx\n\n1/0\n(0/0)*1\npi\n2 x\nsqr 2");
-  std::ostringstream out;
-  runEvalexpr(in, out);
-  EXPECT_EQ(out.str(),
+  ResultCollector out;
+  runEvalexpr(in, out.writer());
+  EXPECT_EQ(out.text,
             "4\t0\n"
             "0\t9\n"
             "0\t3\n"
@@ -49,9 +66,22 @@ TEST_F(EvalexprRunTest, OneResultLinePerInputLine) {
 
 TEST_F(EvalexprRunTest, NoInputGivesNoOutput) {
   std::istringstream in("");
-  std::ostringstream out;
-  runEvalexpr(in, out);
-  EXPECT_EQ(out.str(), "");
+  ResultCollector out;
+  runEvalexpr(in, out.writer());
+  EXPECT_EQ(out.text, "");
+  EXPECT_EQ(out.calls, 0);
+}
+
+// A failed write ends the run; the rest of the input stays unread.
+TEST_F(EvalexprRunTest, StopsReadingWhenTheOutputFails) {
+  std::istringstream in("1\n2\n3\n4\n");
+  ResultCollector out;
+  out.accepted = 2;
+  runEvalexpr(in, out.writer());
+  EXPECT_EQ(out.text, "1\t0\n2\t0\n");
+  std::string rest;
+  std::getline(in, rest);
+  EXPECT_EQ(rest, "3");
 }
 
 }  // namespace

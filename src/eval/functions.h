@@ -3,14 +3,8 @@
 
 #include <string_view>
 
+#include "eval/function_names.h"
 #include "eval/token_list.h"
-
-constexpr int FUNCTION_COUNT = 17;
-
-// Lower case; the scanner matches them in any mix of cases.
-constexpr std::string_view FUNCTION_NAMES[FUNCTION_COUNT] = {
-    "sin", "cos", "tan", "asin", "acos", "atan", "atn", "abs", "sgn",
-    "sqr", "exp", "log", "ln",   "int",  "cint", "fix", "frac"};
 
 // Index into FUNCTION_NAMES of name compared without regard to ASCII case,
 // or -1.

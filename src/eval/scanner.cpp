@@ -4,7 +4,7 @@
 #include <string>
 
 #include "eval/eval_error.h"
-#include "eval/functions.h"
+#include "eval/function_names.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "eval/eval_error.h"
-#include "eval/functions.h"
+#include "eval/function_names.h"
 
 std::vector<Variable> globalVariables;
 std::vector<Variable> localVariables;

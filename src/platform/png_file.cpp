@@ -1,27 +1,48 @@
-// PNG writing through libpng.
+// PNG writing through libpng. The picture goes to a temporary file beside
+// the target, which is renamed to the target only once it is complete, so
+// that a failed write never leaves a partial file under the target's name.
 #include "platform/png_file.h"
 
 #include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
 
+// libpng's default handler would print its own message; the caller reports
+// the failure with the cause kept here. A handler must not return.
+[[noreturn]] void keepWriteError(png_structp png, png_const_charp) {
+  int* cause = static_cast<int*>(png_get_error_ptr(png));
+  if (*cause == 0) *cause = errno != 0 ? errno : EIO;
+  png_longjmp(png, 1);
+}
+
+void ignoreWarning(png_structp, png_const_charp) {}
+
 // libpng reports failures by longjmp; nothing with a destructor may live
-// between its setjmp and the calls that can fail.
-bool writeRows(std::FILE* file, int32_t width, int32_t height, png_bytepp rows) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  if (png == nullptr) return false;
+// between its setjmp and the calls that can fail. Returns 0 or the errno of
+// the failure.
+int writeRows(std::FILE* file, int32_t width, int32_t height, png_bytepp rows) {
+  int cause = 0;
+  errno = 0;
+  png_structp png =
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, &cause, keepWriteError, ignoreWarning);
+  if (png == nullptr) return ENOMEM;
   png_infop info = png_create_info_struct(png);
   if (info == nullptr) {
     png_destroy_write_struct(&png, nullptr);
-    return false;
+    return ENOMEM;
   }
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
-    return false;
+    return cause != 0 ? cause : EIO;
   }
   png_init_io(png, file);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
@@ -31,7 +52,30 @@ bool writeRows(std::FILE* file, int32_t width, int32_t height, png_bytepp rows) 
   png_write_image(png, rows);
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  return true;
+  return 0;
+}
+
+// The permissions fopen would give a new file: 0666 less the umask.
+mode_t newFileMode() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+// Writes the rows into the open temporary file and closes it; 0 or the
+// errno of the first failure.
+int writeAndClose(std::FILE* file, const Surface& s, png_bytepp rows) {
+  int cause = writeRows(file, s.width, s.height, rows);
+  errno = 0;
+  if (std::fflush(file) != 0 && cause == 0) cause = errno != 0 ? errno : EIO;
+  if (std::ferror(file) && cause == 0) cause = EIO;
+  errno = 0;
+  if (std::fclose(file) != 0 && cause == 0) cause = errno != 0 ? errno : EIO;
+  return cause;
+}
+
+std::string failure(const char* what, const std::string& path, int cause) {
+  return std::string(what) + " " + path + ": " + std::strerror(cause);
 }
 
 }  // namespace
@@ -52,15 +96,29 @@ bool writePng(const Surface& s, const std::string& path, std::string& error) {
   }
   for (size_t y = 0; y < rows.size(); ++y)
     rows[y] = rgb.data() + y * width * 3;
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) {
-    error = "cannot create " + path;
+
+  std::string temporary = path + ".tmp-XXXXXX";
+  const int fd = mkstemp(temporary.data());
+  if (fd < 0) {
+    error = failure("cannot create", path, errno);
     return false;
   }
-  const bool written = writeRows(file, s.width, s.height, rows.data());
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !closed) {
-    error = "cannot write " + path;
+  std::FILE* file = fchmod(fd, newFileMode()) == 0 ? fdopen(fd, "wb") : nullptr;
+  if (file == nullptr) {
+    error = failure("cannot create", path, errno);
+    close(fd);
+    unlink(temporary.c_str());
+    return false;
+  }
+  const int cause = writeAndClose(file, s, rows.data());
+  if (cause != 0) {
+    error = failure("cannot write", path, cause);
+    unlink(temporary.c_str());
+    return false;
+  }
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    error = failure("cannot create", path, errno);
+    unlink(temporary.c_str());
     return false;
   }
   return true;

@@ -1,10 +1,12 @@
 // Text output to the console (standard output).
 #include "platform/text_output.h"
 
+#include <fcntl.h>
 #include <langinfo.h>
 #include <locale.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -13,6 +15,34 @@
 #include "platform/screen.h"
 
 namespace {
+
+// errno of the first failed write to standard output, or 0.
+int firstWriteError = 0;
+
+void noteWriteError(int errorNumber) {
+  if (firstWriteError == 0) firstWriteError = errorNumber != 0 ? errorNumber : EIO;
+}
+
+// Runs before main: a closed standard output fails every write, and the
+// first file the program opened would otherwise take its descriptor.
+const bool standardOutputChecked = [] {
+  if (fcntl(STDOUT_FILENO, F_GETFD) == -1 && errno == EBADF) {
+    noteWriteError(EBADF);
+    const int nullFd = open("/dev/null", O_WRONLY);
+    if (nullFd >= 0 && nullFd != STDOUT_FILENO) {
+      dup2(nullFd, STDOUT_FILENO);
+      close(nullFd);
+    }
+  }
+  return true;
+}();
+
+// The standard error line for the failure errorNumber.
+std::string writeFailureMessage(int errorNumber) {
+  // No umlaut, so that the line reads the same in every character set; the
+  // cause in the C locale's words, as the program never sets another.
+  return std::string("Fehler beim Schreiben der Ausgabe: ") + std::strerror(errorNumber);
+}
 
 // Decided once per stream: only a terminal whose locale says UTF-8 gets
 // converted text. The global locale is left alone so that no number
@@ -32,12 +62,14 @@ bool consoleWantsUtf8() {
   return wants;
 }
 
+// Failures are remembered for standard output only: standard error has no
+// one left to tell.
 void writeStream(std::string_view bytes, bool utf8, std::FILE* stream) {
-  if (utf8) {
-    std::string converted = convertCp850ToUtf8(bytes);
-    std::fwrite(converted.data(), 1, converted.size(), stream);
-  } else {
-    std::fwrite(bytes.data(), 1, bytes.size(), stream);
+  const std::string converted = utf8 ? convertCp850ToUtf8(bytes) : std::string();
+  const std::string_view text = utf8 ? std::string_view(converted) : bytes;
+  if (text.empty()) return;
+  if (std::fwrite(text.data(), 1, text.size(), stream) != text.size() && stream == stdout) {
+    noteWriteError(errno);
   }
 }
 
@@ -78,7 +110,7 @@ void printText(std::string_view text, bool lineBreak) {
     return;
   }
   writeConsole(text);
-  if (lineBreak) std::fwrite("\r\n", 1, 2, stdout);
+  if (lineBreak) writeStream("\r\n", false, stdout);
 }
 
 void printNumber(double x) {
@@ -93,7 +125,28 @@ void printNumber(double x) {
 }
 
 void flushTextOutput() {
-  std::fflush(stdout);
+  if (std::fflush(stdout) != 0) noteWriteError(errno);
+  // A failure the stream met on its own, such as in an earlier flush.
+  if (std::ferror(stdout)) noteWriteError(EIO);
+}
+
+void writeStandardOutput(std::string_view bytes) {
+  writeStream(bytes, false, stdout);
+}
+
+bool textOutputFailed() {
+  return firstWriteError != 0 || std::ferror(stdout);
+}
+
+int finishTextOutput() {
+  (void)standardOutputChecked;
+  flushTextOutput();
+  if (firstWriteError == 0) return 0;
+  if (firstWriteError != EPIPE) {
+    printErrorText(writeFailureMessage(firstWriteError), true);
+    std::fflush(stderr);
+  }
+  return 1;
 }
 
 void printErrorText(std::string_view text, bool lineBreak) {

@@ -20,8 +20,34 @@ void printErrorText(std::string_view text, bool lineBreak);
 // text starts with "-". No line break.
 void printNumber(double x);
 
-// Flushes pending console output; called before the process ends.
+// Flushes pending console output. A failure is remembered as for printText.
 void flushTextOutput();
+
+// Failed writes. Every write to standard output (printText on the console,
+// writeStandardOutput, the flushes) that fails is remembered, the first
+// failure's errno kept. A closed standard output counts as failed from the
+// start; its descriptor is then held by /dev/null so that no file the
+// program opens later can receive the text.
+//
+// Usage, in every program: write with printText or writeStandardOutput, end
+// with `return finishTextOutput();` (or `std::exit(finishTextOutput())`).
+
+// Writes bytes to standard output exactly as given (no line-break or
+// character conversion), for the companion tools' own texts.
+void writeStandardOutput(std::string_view bytes);
+
+// True once a write to standard output or a flush has failed; a program that
+// could go on writing for long (reading its input, say) stops then.
+bool textOutputFailed();
+
+// The last step of a program: flushes standard output and returns the exit
+// code to end with. 0 when every write succeeded. Otherwise 1, after one line
+// "Fehler beim Schreiben der Ausgabe: <strerror text>" on standard error
+// (printErrorText, so CR LF as every German line) --
+// except when a reader closed the pipe (EPIPE), which ends quietly. Unless
+// SIGPIPE is ignored, such a reader ends the process by the signal at the
+// failing write already, as with other Unix tools.
+int finishTextOutput();
 
 // Converts the code page 850 bytes 0x81, 0x84, 0x94 and 0xE1 to UTF-8;
 // every other byte is copied unchanged.

@@ -1,5 +1,6 @@
-// SDL window backend: shows the framebuffer in a real window and turns the
-// window's keyboard events into queued keys.
+// SDL window backend: shows the framebuffer in a real window, fitted to the
+// desktop and scaled to whatever size the window is given, and turns the
+// window's keyboard and mouse wheel events into queued keys.
 //
 // The SDL library is loaded only when a window is wanted. Linking it would
 // load it and the display libraries it pulls in at every start, which costs
@@ -12,19 +13,48 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/font_cp437.h"
 #include "platform/screen.h"
 #include "platform/window_backend.h"
+#include "platform/window_fit.h"
 
 namespace {
 
 // The SDL functions this backend calls, resolved from the shared library.
-#define SDL_FUNCTIONS(X)                                                                           \
-  X(SDL_Init)                                                                                      \
-  X(SDL_Quit) X(SDL_SetHint) X(SDL_GetCurrentVideoDriver) X(SDL_CreateWindow) X(SDL_DestroyWindow) \
-      X(SDL_GetWindowSurface) X(SDL_UpdateWindowSurface) X(SDL_LockSurface) X(SDL_UnlockSurface)   \
-          X(SDL_ConvertPixels) X(SDL_StartTextInput) X(SDL_PollEvent) X(SDL_Delay)
+// clang-format off
+#define SDL_FUNCTIONS(X) \
+  X(SDL_Init) \
+  X(SDL_Quit) \
+  X(SDL_SetHint) \
+  X(SDL_GetCurrentVideoDriver) \
+  X(SDL_CreateWindow) \
+  X(SDL_DestroyWindow) \
+  X(SDL_GetWindowSurface) \
+  X(SDL_UpdateWindowSurface) \
+  X(SDL_LockSurface) \
+  X(SDL_UnlockSurface) \
+  X(SDL_ConvertPixels) \
+  X(SDL_StartTextInput) \
+  X(SDL_PollEvent) \
+  X(SDL_Delay) \
+  X(SDL_GetDisplayUsableBounds) \
+  X(SDL_GetWindowDisplayIndex) \
+  X(SDL_GetWindowBordersSize) \
+  X(SDL_SetWindowSize) \
+  X(SDL_SetWindowPosition) \
+  X(SDL_GetWindowPosition) \
+  X(SDL_GetWindowSize) \
+  X(SDL_FillRect) \
+  X(SDL_CreateRGBSurfaceWithFormatFrom) \
+  X(SDL_FreeSurface) \
+  X(SDL_SoftStretch) \
+  X(SDL_SoftStretchLinear) \
+  X(SDL_WaitEventTimeout) \
+  X(SDL_GetTicks) \
+  X(SDL_PumpEvents)
+// clang-format on
 
 struct SdlLibrary {
 #define SDL_POINTER(name) decltype(&::name) name = nullptr;
@@ -58,6 +88,19 @@ bool loadSdl() {
 }
 
 SDL_Window* window = nullptr;
+PixelSize frameSize;
+// The framebuffer in the window's pixel format, when that is not XRGB.
+std::vector<uint32_t> converted;
+
+// How long an idle pause sleeps at most before it looks again.
+constexpr Uint32 IDLE_WAKE_MS = 50;
+
+// The size the window opened with, and when; whether it has been fitted to
+// the window manager's decorations, which are looked for this long.
+PixelSize openedSize;
+Uint32 openedAt = 0;
+bool bordersFitted = false;
+constexpr Uint32 BORDERS_WAIT_MS = 1000;
 
 // The second byte of keys that type no character, the codes a PC keyboard
 // reports for them.
@@ -209,20 +252,140 @@ void closeAtExit() {
   sdl.SDL_Quit();
 }
 
+// The usable area of a display (its work area), or an empty one when the
+// desktop does not tell.
+PixelRect usableArea(int display) {
+  SDL_Rect area{};
+  if (display < 0 || sdl.SDL_GetDisplayUsableBounds(display, &area) != 0) return {};
+  return {area.x, area.y, area.w, area.h};
+}
+
+// The window manager tells the decorations only after the window is on the
+// screen; size and place are then corrected once, so that the whole window
+// with its title bar lies on the screen. Without decorations (no window
+// manager) nothing needs correcting, so the check ends after a short time.
+void fitAroundBorders() {
+  if (bordersFitted || sdl.SDL_GetTicks() - openedAt > BORDERS_WAIT_MS) return;
+  // A window that the user or the window manager has resized meanwhile
+  // (maximised, say) keeps its size and place.
+  int width = 0;
+  int height = 0;
+  sdl.SDL_GetWindowSize(window, &width, &height);
+  if (width != openedSize.width || height != openedSize.height) {
+    bordersFitted = true;
+    return;
+  }
+  WindowBorders borders;
+  if (sdl.SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom,
+                                   &borders.right) != 0) {
+    return;
+  }
+  if (borders.top == 0 && borders.left == 0 && borders.bottom == 0 && borders.right == 0) return;
+  bordersFitted = true;
+  const PixelRect fitted =
+      openingRect(frameSize, usableArea(sdl.SDL_GetWindowDisplayIndex(window)), borders);
+  if (fitted.x == FIT_POSITION_UNKNOWN) return;
+  if (fitted.width != width || fitted.height != height) {
+    sdl.SDL_SetWindowSize(window, fitted.width, fitted.height);
+  }
+  int x = 0;
+  int y = 0;
+  sdl.SDL_GetWindowPosition(window, &x, &y);
+  if (x != fitted.x || y != fitted.y) sdl.SDL_SetWindowPosition(window, fitted.x, fitted.y);
+}
+
+// Black over the parts of target that the picture does not cover.
+void blackenAround(SDL_Surface* target, PixelRect picture) {
+  if (picture.width <= 0) {
+    sdl.SDL_FillRect(target, nullptr, 0);
+    return;
+  }
+  const int right = picture.x + picture.width;
+  const int bottom = picture.y + picture.height;
+  const SDL_Rect strips[] = {{0, 0, target->w, picture.y},
+                             {0, bottom, target->w, target->h - bottom},
+                             {0, picture.y, picture.x, picture.height},
+                             {right, picture.y, target->w - right, picture.height}};
+  for (const SDL_Rect& strip : strips) {
+    if (strip.w > 0 && strip.h > 0) sdl.SDL_FillRect(target, &strip, 0);
+  }
+}
+
+// The framebuffer, whose alpha byte has no visible effect, read as XRGB;
+// converted first when the window's pixels have another format.
+SDL_Surface* sourceIn(const Surface& framebuffer, Uint32 format) {
+  void* pixels = const_cast<uint32_t*>(framebuffer.pixels.data());
+  int pitch = framebuffer.width * 4;
+  if (format != SDL_PIXELFORMAT_RGB888) {
+    // Any window pixel format has at most 4 bytes per pixel.
+    converted.resize(framebuffer.pixels.size());
+    if (sdl.SDL_ConvertPixels(framebuffer.width, framebuffer.height, SDL_PIXELFORMAT_RGB888, pixels,
+                              pitch, format, converted.data(), pitch) != 0) {
+      return nullptr;
+    }
+    pixels = converted.data();
+  }
+  return sdl.SDL_CreateRGBSurfaceWithFormatFrom(pixels, framebuffer.width, framebuffer.height,
+                                                SDL_BITSPERPIXEL(format), pitch, format);
+}
+
+void drawScaled(const Surface& framebuffer, SDL_Surface* target, const FramePlacement& placement) {
+  SDL_Surface* source = sourceIn(framebuffer, target->format->format);
+  if (source == nullptr) return;
+  SDL_Rect to{placement.rect.x, placement.rect.y, placement.rect.width, placement.rect.height};
+  // Linear filtering works on 32-bit pixels only; other formats stay sharp.
+  const bool smooth = placement.filter == ScaleFilter::LINEAR && target->format->BytesPerPixel == 4;
+  if (smooth) {
+    sdl.SDL_SoftStretchLinear(source, nullptr, target, &to);
+  } else {
+    sdl.SDL_SoftStretch(source, nullptr, target, &to);
+  }
+  sdl.SDL_FreeSurface(source);
+}
+
+// Each notch of the wheel queues the key it stands for: up "+", down "-".
+void queueWheelNotches(const SDL_MouseWheelEvent& wheel) {
+  int notches = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y;
+  for (; notches > 0; --notches)
+    queueKey("+");
+  for (; notches < 0; ++notches)
+    queueKey("-");
+}
+
 }  // namespace
 
 bool backendOpenWindow(int32_t width, int32_t height) {
   if (!loadSdl()) return false;
   // Ctrl+C in the terminal should end the program at once, not queue a key.
   sdl.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // The window's own pixel buffer (shared memory on X11) instead of an
+  // OpenGL texture: under a software OpenGL that costs about 100 MB and a
+  // large part of the start-up, and the scaling is done here anyway.
+  sdl.SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // A window that waits for a key is no reason to keep the screen awake.
+  sdl.SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (!initVideo()) return false;
   if (invisibleDriver()) {
     sdl.SDL_Quit();
     return false;
   }
-  window = sdl.SDL_CreateWindow("polyvista", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                height, SDL_WINDOW_SHOWN);
-  if (window == nullptr || sdl.SDL_GetWindowSurface(window) == nullptr) {
+  frameSize = {width, height};
+  const PixelRect opening = openingRect(frameSize, usableArea(0), {});
+  const bool placed = opening.x != FIT_POSITION_UNKNOWN;
+  window = sdl.SDL_CreateWindow(
+      "polyvista", placed ? opening.x : static_cast<int>(SDL_WINDOWPOS_CENTERED),
+      placed ? opening.y : static_cast<int>(SDL_WINDOWPOS_CENTERED), opening.width, opening.height,
+      SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+  if (window == nullptr) {
+    closeAtExit();
+    return false;
+  }
+  openedSize = {opening.width, opening.height};
+  openedAt = sdl.SDL_GetTicks();
+  bordersFitted = false;
+  sdl.SDL_PumpEvents();
+  fitAroundBorders();
+  if (sdl.SDL_GetWindowSurface(window) == nullptr) {
     closeAtExit();
     return false;
   }
@@ -241,17 +404,15 @@ void backendPresent(const Surface& framebuffer) {
   if (window == nullptr) return;
   SDL_Surface* target = sdl.SDL_GetWindowSurface(window);
   if (target == nullptr) return;
-  // The framebuffer's alpha byte has no visible effect, so its pixels are
-  // read as XRGB.
-  if (SDL_MUSTLOCK(target)) sdl.SDL_LockSurface(target);
-  sdl.SDL_ConvertPixels(framebuffer.width, framebuffer.height, SDL_PIXELFORMAT_RGB888,
-                        framebuffer.pixels.data(), framebuffer.width * 4, target->format->format,
-                        target->pixels, target->pitch);
-  if (SDL_MUSTLOCK(target)) sdl.SDL_UnlockSurface(target);
+  const FramePlacement placement =
+      placeFrame({framebuffer.width, framebuffer.height}, {target->w, target->h});
+  blackenAround(target, placement.rect);
+  if (placement.rect.width > 0) drawScaled(framebuffer, target, placement);
   sdl.SDL_UpdateWindowSurface(window);
 }
 
 bool backendPumpEvents() {
+  if (window != nullptr) fitAroundBorders();
   bool exposed = false;
   SDL_Event event;
   while (sdl.SDL_PollEvent(&event) != 0) {
@@ -261,6 +422,9 @@ bool backendPumpEvents() {
         break;
       case SDL_KEYDOWN:
         queueKeyDown(event.key.keysym);
+        break;
+      case SDL_MOUSEWHEEL:
+        queueWheelNotches(event.wheel);
         break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
@@ -278,12 +442,19 @@ bool backendPumpEvents() {
   return exposed;
 }
 
+// While no key waits, the program can only go on after a window event, so
+// the pause sleeps until one arrives (or IDLE_WAKE_MS passes) instead of
+// waking a thousand times a second; it never ends before the time asked.
 void backendPause(int32_t milliseconds) {
   if (milliseconds <= 0) return;
-  if (sdlLoaded) {
-    sdl.SDL_Delay(static_cast<Uint32>(milliseconds));
+  if (!sdlLoaded) {
+    timespec pause{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
+    nanosleep(&pause, nullptr);
     return;
   }
-  timespec pause{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
-  nanosleep(&pause, nullptr);
+  const Uint32 start = sdl.SDL_GetTicks();
+  if (window != nullptr && queuedKeyCount() == 0) sdl.SDL_WaitEventTimeout(nullptr, IDLE_WAKE_MS);
+  const Uint32 waited = sdl.SDL_GetTicks() - start;
+  const Uint32 wanted = static_cast<Uint32>(milliseconds);
+  if (waited < wanted) sdl.SDL_Delay(wanted - waited);
 }

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "analysis/extended_arithmetic.h"
 #include "analysis/options.h"
 #include "analysis/point_search.h"
 #include "analysis/polynomial.h"
 #include "analysis/report.h"
+#include "analysis/search_test_support.h"
 #include "app/command_line.h"
 #include "platform/text_output.h"
 
@@ -37,28 +37,11 @@ int uniformInt(Random& random, int low, int high) {
   return std::uniform_int_distribution<int>(low, high)(random);
 }
 
-// Exact text of a double: reads back as the same value.
-std::string exactText(double v) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%.17g", v);
-  return text;
-}
-
 // A short decimal as a user would type it.
 std::string shortText(double v, int digits) {
   char text[40];
   std::snprintf(text, sizeof text, "%.*g", digits, v);
   return text;
-}
-
-std::vector<double> productOfRoots(const std::vector<double>& roots, double scale) {
-  std::vector<double> c{scale};
-  for (double r : roots) {
-    c.push_back(0.0);
-    for (size_t i = c.size() - 1; i > 0; --i)
-      c[i] -= r * c[i - 1];
-  }
-  return c;
 }
 
 std::vector<double> chebyshev(int n) {
@@ -292,21 +275,20 @@ TEST(SearchDifferential, FastScanMatchesReferenceOnRandomCommandLines) {
 
     // The report's loop, run with the reference scan, checking every single
     // hit of the fast scan on the way.
-    std::vector<ReportRow> expected;
-    double start = options.lower;
-    for (;;) {
-      SearchHit hit = findNextPointReference(start, options.upper, options.step, p);
-      SearchHit fast = findNextPoint(start, options.upper, options.step, p);
-      ASSERT_TRUE(sameHit(hit, fast)) << "start " << exactText(start) << "\n reference "
-                                      << hitText(hit) << "\n fast      " << hitText(fast);
-      if (hit.x > options.upper) break;
-      ReportRow row;
-      row.label = classifyHit(hit);
-      row.x = hit.x;
-      if (hit.f != 0.0) row.y = hit.f;
-      expected.push_back(row);
-      start = extendedAdd(hit.x, options.continuation);
-    }
+    bool hitsDiffer = false;
+    auto referenceCheckingFast = [&hitsDiffer](double start, double upper, double step,
+                                               const Polynomial& q) {
+      SearchHit hit = findNextPointReference(start, upper, step, q);
+      SearchHit fast = findNextPoint(start, upper, step, q);
+      if (!hitsDiffer && !sameHit(hit, fast)) {
+        hitsDiffer = true;
+        ADD_FAILURE() << "start " << exactText(start) << "\n reference " << hitText(hit)
+                      << "\n fast      " << hitText(fast);
+      }
+      return hit;
+    };
+    std::vector<ReportRow> expected = runPointSearchWith(options, p, referenceCheckingFast);
+    ASSERT_FALSE(hitsDiffer);
     ASSERT_EQ(reportText(p, runPointSearch(options, p)), reportText(p, expected));
   }
 }

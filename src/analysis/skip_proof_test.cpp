@@ -1,25 +1,17 @@
-#include "analysis/fast_scan.h"
+#include "analysis/skip_proof.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "analysis/extended_arithmetic.h"
-#include "analysis/point_search_detail.h"
-#include "platform/number_text.h"
+#include "analysis/search_test_support.h"
+#include "platform/extended_arithmetic.h"
 
 namespace {
-
-std::string text(double v) {
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.17g", v);
-  return buffer;
-}
 
 double repeatedAddition(double x, double step, int64_t count) {
   for (int64_t i = 0; i < count; ++i)
@@ -47,12 +39,12 @@ TEST(AdvanceScanPositions, EqualsRepeatedRoundedAddition) {
       {1e300, 1e290, 2000},             // huge positions
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(text(advanceScanPositions(c.start, c.step, c.count)),
-              text(repeatedAddition(c.start, c.step, c.count)))
-        << "start " << text(c.start) << " step " << text(c.step) << " count " << c.count;
+    EXPECT_EQ(exactText(advanceScanPositions(c.start, c.step, c.count)),
+              exactText(repeatedAddition(c.start, c.step, c.count)))
+        << "start " << exactText(c.start) << " step " << exactText(c.step) << " count " << c.count;
   }
   // The last position of the default scan, as the scan itself reaches it.
-  EXPECT_EQ(text(advanceScanPositions(-10.0, 0.00001, 2000000)), "9.999999999581183");
+  EXPECT_EQ(exactText(advanceScanPositions(-10.0, 0.00001, 2000000)), "9.999999999581183");
 }
 
 TEST(AdvanceScanPositions, RandomStartsAndSteps) {
@@ -64,9 +56,9 @@ TEST(AdvanceScanPositions, RandomStartsAndSteps) {
                   std::ldexp(1.0, std::uniform_int_distribution<int>(-50, -3)(random)) *
                   std::uniform_real_distribution<double>(0.5, 1.5)(random);
     int64_t count = std::uniform_int_distribution<int64_t>(1, 200000)(random);
-    ASSERT_EQ(text(advanceScanPositions(start, step, count)),
-              text(repeatedAddition(start, step, count)))
-        << "start " << text(start) << " step " << text(step) << " count " << count;
+    ASSERT_EQ(exactText(advanceScanPositions(start, step, count)),
+              exactText(repeatedAddition(start, step, count)))
+        << "start " << exactText(start) << " step " << exactText(step) << " count " << count;
   }
 }
 
@@ -107,8 +99,8 @@ TEST(SignProvedSteady, ProvesOnlyWhereTheMarginBeatsTheBound) {
     long double taylor[MAX_SKIP_DEGREE + 1];
     taylorCoefficients(bound, c.xa, taylor);
     EXPECT_EQ(signProvedSteady(bound, taylor, c.xa, c.xb, c.sign), c.proved)
-        << "degree " << bound.degree << " on [" << text(c.xa) << ", " << text(c.xb) << "] sign "
-        << c.sign;
+        << "degree " << bound.degree << " on [" << exactText(c.xa) << ", " << exactText(c.xb)
+        << "] sign " << c.sign;
   }
 }
 
@@ -146,7 +138,8 @@ TEST(SignProvedSteady, DerivativesFromTheExpansionOfF) {
     taylorCoefficients(fBound, c.xa, taylor);
     derivedTaylorCoefficients(taylor, fBound.degree, c.derivations, derivedTaylor);
     EXPECT_EQ(signProvedSteady(bound, derivedTaylor, c.xa, c.xb, c.sign), c.proved)
-        << "derivative " << c.derivations << " on [" << text(c.xa) << ", " << text(c.xb) << "]";
+        << "derivative " << c.derivations << " on [" << exactText(c.xa) << ", " << exactText(c.xb)
+        << "]";
   }
 }
 
@@ -186,8 +179,8 @@ TEST(DominantSignProved, LeadingTermSettlesTheSignFarFromZero) {
     DominantBound bound;
     prepareDominantBound(Polynomial{c.coefficients}, bound);
     EXPECT_EQ(dominantSignProved(bound, c.xa, c.xb, c.sign), c.proved)
-        << "list of " << c.coefficients.size() << " starting " << text(c.coefficients[0]) << " on ["
-        << text(c.xa) << ", " << text(c.xb) << "] sign " << c.sign;
+        << "list of " << c.coefficients.size() << " starting " << exactText(c.coefficients[0])
+        << " on [" << exactText(c.xa) << ", " << exactText(c.xb) << "] sign " << c.sign;
   }
 }
 
@@ -215,39 +208,8 @@ TEST(DominantSignProved, DerivativeListsWithOverflowedCoefficients) {
     DominantBound bound;
     prepareDominantBound(*c.list, bound);
     EXPECT_EQ(dominantSignProved(bound, c.xa, c.xb, c.sign), c.proved)
-        << "list of " << c.list->coefficients.size() << " on [" << text(c.xa) << ", " << text(c.xb)
-        << "] sign " << c.sign;
-  }
-}
-
-TEST(SameNumberTextQuick, AgreesWithTheTexts) {
-  struct Case {
-    double a;
-    double b;
-    bool same;
-  };
-  const Case cases[] = {
-      {1.0, 1.0, true},
-      {0.0, -0.0, false},
-      {1.0, std::nextafter(1.0, 2.0), true},
-      {1.0, 1.000000000000001, false},
-      {9.486832980505138, std::nextafter(9.486832980505138, 10.0), false},
-      {1e-320, 1.5e-320, false},
-      {-2.0, 2.0, false},
-      {1e300, 1.0000000000000001e300, true},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(sameNumberTextQuick(c.a, c.b), c.same) << text(c.a) << " " << text(c.b);
-  }
-  std::mt19937_64 random(7);
-  for (int i = 0; i < 20000; ++i) {
-    double a = std::ldexp(std::uniform_real_distribution<double>(-1.0, 1.0)(random),
-                          std::uniform_int_distribution<int>(-1070, 1020)(random));
-    double b = a;
-    int ulps = std::uniform_int_distribution<int>(0, 40)(random);
-    for (int k = 0; k < ulps; ++k)
-      b = std::nextafter(b, INFINITY);
-    ASSERT_EQ(sameNumberTextQuick(a, b), sameNumberText(a, b)) << text(a) << " " << text(b);
+        << "list of " << c.list->coefficients.size() << " on [" << exactText(c.xa) << ", "
+        << exactText(c.xb) << "] sign " << c.sign;
   }
 }
 

@@ -1,0 +1,112 @@
+// The scan step of the point search: positions one step apart from the
+// start, evaluated a few at a time, each compared with the signs at the
+// position before it; the first change is handed to a refinement. The
+// reference scan runs it as it is, the fast scan lets it leave out blocks of
+// positions between batches.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "analysis/polynomial.h"
+#include "analysis/refinement.h"
+#include "analysis/search_hit.h"
+#include "platform/extended_arithmetic.h"
+
+// Scan positions evaluated together. Each position needs three Horner
+// chains whose steps wait on each other; interleaving several positions
+// keeps the floating-point unit busy. The values are bit-identical to
+// evaluating one position at a time.
+constexpr int SCAN_BATCH = 3;
+
+struct ScanBatch {
+  double x[SCAN_BATCH];
+  double f[SCAN_BATCH];
+  double d1[SCAN_BATCH];
+  double d2[SCAN_BATCH];
+};
+
+inline void evaluateScanBatch(const Derivatives& q, ScanBatch& batch) {
+  const std::vector<double>& c0 = q.f.coefficients;
+  const std::vector<double>& c1 = q.d1.coefficients;
+  const std::vector<double>& c2 = q.d2.coefficients;
+  for (int k = 0; k < SCAN_BATCH; ++k) {
+    batch.f[k] = c0[0];
+    batch.d1[k] = c1[0];
+    batch.d2[k] = c2[0];
+  }
+  size_t n0 = c0.size();
+  size_t n1 = c1.size();
+  size_t n2 = c2.size();
+  for (size_t i = 1; i < n0; ++i) {
+    for (int k = 0; k < SCAN_BATCH; ++k) {
+      batch.f[k] = extendedMulAdd(batch.x[k], batch.f[k], c0[i]);
+    }
+    if (i < n1) {
+      for (int k = 0; k < SCAN_BATCH; ++k) {
+        batch.d1[k] = extendedMulAdd(batch.x[k], batch.d1[k], c1[i]);
+      }
+    }
+    if (i < n2) {
+      for (int k = 0; k < SCAN_BATCH; ++k) {
+        batch.d2[k] = extendedMulAdd(batch.x[k], batch.d2[k], c2[i]);
+      }
+    }
+  }
+}
+
+// Does nothing between batches: the reference scan.
+struct EveryPosition {
+  void operator()(double, const int*, double&) const {}
+};
+
+// The next zero, extremum or inflection point at or after start, with the
+// contract of findNextPoint. After every batch that found nothing,
+// afterBatch(last, signs, next) is called with the last evaluated position,
+// the signs of f, f' and f'' there, and the next position to evaluate; it
+// may move next forward over positions at which it has proved that every
+// comparison comes out as at last.
+// REQUIRES: step moves every position of [start, upper].
+template <SameText sameText, typename AfterBatch>
+SearchHit scanForPoint(double start, double upper, double step, const Derivatives& q,
+                       AfterBatch&& afterBatch) {
+  LeftEnd left{start, evaluatePolynomial(start, q.f), evaluatePolynomial(start, q.d1),
+               evaluatePolynomial(start, q.d2)};
+  SearchHit hit;
+  hit.x = start;
+  int signs[3] = {signOf(left.fa), signOf(left.f1a), signOf(left.f2a)};
+
+  ScanBatch batch;
+  double next = start;
+  for (;;) {
+    for (int k = 0; k < SCAN_BATCH; ++k) {
+      batch.x[k] = next;
+      next = extendedAdd(next, step);
+    }
+    evaluateScanBatch(q, batch);
+    for (int k = 0; k < SCAN_BATCH; ++k) {
+      hit.x = batch.x[k];
+      hit.f = batch.f[k];
+      hit.d1 = batch.d1[k];
+      hit.d2 = batch.d2[k];
+      if (hit.f == 0.0) return hit;
+      bool valueChanged = signOf(hit.f) != signs[0];
+      if (valueChanged || signOf(hit.d1) != signs[1]) {
+        return refineZeroOrExtremum<sameText>(q, left, hit,
+                                              valueChanged ? CHANGE_VALUE : CHANGE_SLOPE);
+      }
+      if (signOf(hit.d2) != signs[2]) return refineInflection<sameText>(q, left, hit);
+      left.a = hit.x;
+      left.fa = hit.f;
+      left.f1a = hit.d1;
+      signs[0] = signOf(hit.f);
+      signs[1] = signOf(hit.d1);
+      double following = k + 1 < SCAN_BATCH ? batch.x[k + 1] : next;
+      if (following > upper) {
+        hit.x = following;
+        return hit;
+      }
+    }
+    afterBatch(left.a, static_cast<const int*>(signs), next);
+  }
+}
