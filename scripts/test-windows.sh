@@ -39,4 +39,17 @@ wineserver -k 2>/dev/null || true
 wineserver -w
 ctest --test-dir build -L wine -R window --output-on-failure
 
-ls -l build-windows/bin/*.exe build-windows/polyvista-*-win64.zip
+echo "== The Windows package"
+zip=$(ls build-windows/polyvista-*-win64.zip)
+unpacked=$(mktemp -d)
+(cd "$unpacked" && cmake -E tar xf "$OLDPWD/$zip")
+top="$unpacked/$(basename "$zip" .zip)"
+for file in bin/polyvista.exe bin/polyvista-snapshot.exe bin/evalexpr.exe README.txt; do
+  [ -s "$top/$file" ] || { echo "FAIL: $zip lacks $file"; exit 1; }
+done
+if grep -q $'[^\r]$' "$top/README.txt" || [ "$(grep -c $'\r$' "$top/README.txt")" -lt 10 ]; then
+  echo "FAIL: README.txt in $zip does not end every line with CR LF"
+  exit 1
+fi
+rm -rf "$unpacked"
+ls -l build-windows/bin/*.exe "$zip"
