@@ -1,8 +1,9 @@
 // Text output: where the program's texts go. Until the graphics window is
 // open they go to standard output, byte for byte in code page 850 with CR LF
 // line breaks. On a terminal whose character set is UTF-8 the four
-// non-ASCII characters the program writes are sent as UTF-8 instead, so
-// that they read correctly there; pipes and files always get the bytes.
+// non-ASCII characters the program writes are sent as UTF-8 instead, and a
+// Windows console gets the text as UTF-16, so that they read correctly
+// there; pipes and files always get the bytes (console_writer.h).
 #pragma once
 
 #include <string>

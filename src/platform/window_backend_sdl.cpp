@@ -9,14 +9,15 @@
 #include <dlfcn.h>
 #include <time.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "platform/font_cp437.h"
 #include "platform/screen.h"
+#include "platform/typed_key.h"
 #include "platform/window_backend.h"
 #include "platform/window_fit.h"
 
@@ -45,6 +46,7 @@ namespace {
   X(SDL_SetWindowSize) \
   X(SDL_SetWindowPosition) \
   X(SDL_GetWindowPosition) \
+  X(SDL_GetWindowSize) \
   X(SDL_FillRect) \
   X(SDL_CreateRGBSurfaceWithFormatFrom) \
   X(SDL_FreeSurface) \
@@ -184,16 +186,6 @@ void queueKeyDown(const SDL_Keysym& key) {
   }
 }
 
-// The window's character set is code page 437: a typed character it holds
-// arrives as its byte there, any other as "?".
-unsigned char cp437Byte(uint32_t code) {
-  if (code < 0x80) return static_cast<unsigned char>(code);
-  for (int b = 0x80; b < 256; ++b) {
-    if (CP437_UNICODE[b] == code) return static_cast<unsigned char>(b);
-  }
-  return '?';
-}
-
 void queueTypedText(const char* text) {
   const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
   while (*p != 0) {
@@ -212,7 +204,7 @@ void queueTypedText(const char* text) {
     ++p;
     for (; more > 0 && (*p & 0xC0) == 0x80; --more, ++p)
       code = (code << 6) | (*p & 0x3F);
-    queueKey(std::string(1, static_cast<char>(cp437Byte(code))));
+    queueKey(std::string(1, static_cast<char>(cp437ByteFor(code))));
   }
 }
 
@@ -265,6 +257,15 @@ PixelRect usableArea(int display) {
 // manager) nothing needs correcting, so the check ends after a short time.
 void fitAroundBorders() {
   if (bordersFitted || sdl.SDL_GetTicks() - openedAt > BORDERS_WAIT_MS) return;
+  // A window that the user or the window manager has resized meanwhile
+  // (maximised, say) keeps its size and place.
+  int width = 0;
+  int height = 0;
+  sdl.SDL_GetWindowSize(window, &width, &height);
+  if (width != openedSize.width || height != openedSize.height) {
+    bordersFitted = true;
+    return;
+  }
   WindowBorders borders;
   if (sdl.SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom,
                                    &borders.right) != 0) {
@@ -275,7 +276,7 @@ void fitAroundBorders() {
   const PixelRect fitted =
       openingRect(frameSize, usableArea(sdl.SDL_GetWindowDisplayIndex(window)), borders);
   if (fitted.x == FIT_POSITION_UNKNOWN) return;
-  if (fitted.width != openedSize.width || fitted.height != openedSize.height) {
+  if (fitted.width != width || fitted.height != height) {
     sdl.SDL_SetWindowSize(window, fitted.width, fitted.height);
   }
   int x = 0;
@@ -334,8 +335,10 @@ void drawScaled(const Surface& framebuffer, SDL_Surface* target, const FramePlac
 }
 
 // Each notch of the wheel queues the key it stands for: up "+", down "-".
+// More notches than the queue holds would only drop each other.
 void queueWheelNotches(const SDL_MouseWheelEvent& wheel) {
-  int notches = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y;
+  int notches = std::clamp(wheel.y, -KEY_QUEUE_CAPACITY, KEY_QUEUE_CAPACITY);
+  if (wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
   for (; notches > 0; --notches)
     queueKey("+");
   for (; notches < 0; ++notches)
