@@ -66,23 +66,24 @@ constexpr LevelTable makeLevelTable() {
 
 constexpr LevelTable LEVEL_TABLE = makeLevelTable();
 
-// How deep the ranges being evaluated are nested, handed on from range to
-// range.
-struct RangeDepth {
-  int32_t depth = 0;
-  // Set when a text turned out too deep; every pending range then unwinds
-  // at once so that the depth error is the evaluation's last word.
-  bool exceeded = false;
-};
+int32_t rangeDepth = 0;
+// Set when a text turned out too deep; every pending range then unwinds at
+// once so that the depth error is the evaluation's last word.
+bool depthExceeded = false;
 
-double stopTooDeep(RangeDepth& depth) {
+double stopTooDeep() {
   evalError = EVAL_ERR_UNEXPECTED;
-  depth.exceeded = true;
+  depthExceeded = true;
   return 0.0;
 }
 
-bool wouldExceedDepth(const RangeDepth& depth, int32_t nestedLevels) {
-  return depth.depth + nestedLevels > MAX_RANGE_DEPTH;
+bool wouldExceedDepth(int32_t nestedLevels) {
+  return rangeDepth + nestedLevels > MAX_RANGE_DEPTH;
+}
+
+double missingOperand() {
+  evalError = EVAL_ERR_MISSING_OPERAND;
+  return 0.0;
 }
 
 void rewriteAsNumber(Token* t, double value) {
@@ -140,252 +141,192 @@ double combineReals(TokenKind kind, double l, double r) {
   }
 }
 
-double reduceRange(Token* first, Token* last, RangeDepth& depth);
-
-// The value of a range nested in another: one level deeper.
-double evaluateNested(Token* first, Token* last, RangeDepth& depth) {
-  if (depth.exceeded) return 0.0;
-  if (depth.depth >= MAX_RANGE_DEPTH) return stopTooDeep(depth);
-  ++depth.depth;
-  double value = reduceRange(first, last, depth);
-  --depth.depth;
-  return value;
-}
-
-// What one step of the reduction decided.
-enum StepOutcome {
-  STEP_VALUE,   // the range's value (before the signs in front of it)
-  STEP_UNWIND,  // too deep: unwind with 0.0 at once
-  STEP_AGAIN,   // the range changed: reduce it again from the top
-  STEP_ON,      // nothing decided: go on with the next step
-};
-
-struct Step {
-  StepOutcome outcome;
-  double value = 0.0;
-};
-
-Step valueStep(double value) {
-  return Step{STEP_VALUE, value};
-}
-
-Step missingOperand() {
-  evalError = EVAL_ERR_MISSING_OPERAND;
-  return valueStep(0.0);
-}
-
-Step unwind(RangeDepth& depth) {
-  stopTooDeep(depth);
-  return Step{STEP_UNWIND};
-}
-
-// Statements and parenthesised groups: evaluates every statement before the
-// first ";" (first then moves past it, STEP_AGAIN) and rewrites every
-// top-level group as a number; last becomes the range's last token.
-Step reduceStatementsAndGroups(Token*& first, Token*& last, RangeDepth& depth) {
-  // An operand or statement with nothing in it (as in "1+;2", "()" or
-  // ";1") arrives with its last token directly before its first one.
-  if (last != nullptr && last->next == first) return missingOperand();
-  while (first != nullptr && first->kind == TK_NONE) {
-    if (first == last) return missingOperand();
-    first = first->next;
-  }
-  if (first == nullptr) return missingOperand();
-
-  Token* end = first;
-  Token* groupStart = nullptr;
-  int32_t open = 0;
-  for (Token* t = first; t != nullptr; t = t->next) {
-    end = t;
-    if (t->kind == TK_SEMICOLON) {
-      if (open > 0) {
-        evalError = EVAL_ERR_PARENTHESES;
-        return valueStep(0.0);
-      }
-      evaluateNested(first, t->prev, depth);
-      if (depth.exceeded) return Step{STEP_UNWIND};
-      first = t->next;
-      return Step{STEP_AGAIN};
-    }
-    if (t->kind == TK_LPAREN) {
-      if (open == 0) groupStart = t;
-      ++open;
-    } else if (t->kind == TK_RPAREN) {
-      if (open == 0) {
-        evalError = EVAL_ERR_PARENTHESES;
-        return valueStep(0.0);
-      }
-      // Each level of nesting costs one level of recursion; a group nested
-      // too deeply is refused before any of it is evaluated.
-      if (wouldExceedDepth(depth, open)) return unwind(depth);
-      --open;
-      if (open == 0) {
-        double value = evaluateNested(groupStart->next, t->prev, depth);
-        if (depth.exceeded) return Step{STEP_UNWIND};
-        char text[NUMBER_TEXT_CAPACITY];
-        int length = formatNumberInto(value, text);
-        replaceRun(groupStart, t->prev, TK_NUMBER,
-                   std::string_view(text, static_cast<size_t>(length)));
-        t->kind = TK_NONE;
-      }
-    }
-    if (t == last) break;
-  }
-  last = end;
-  return Step{STEP_ON};
-}
-
-// The operators of a range without groups, by level.
-struct OperatorCount {
-  Token* found[LEVEL_COUNT] = {};  // the rightmost of each level, the leftmost "not"
-  int32_t counts[LEVEL_COUNT] = {};
-  int32_t assignments = 0;
-  bool single = true;  // one token only
-};
-
-OperatorCount countOperators(Token* first, Token* last) {
-  OperatorCount count;
-  for (Token* t = first;; t = t->next) {
-    if (t->kind != TK_NONE) {
-      if (t != first) count.single = false;
-      int32_t level = LEVEL_TABLE.levelOfKind[t->kind];
-      if (level >= 0) {
-        ++count.counts[level];
-        if (LEVELS[level].rule != RULE_NOT || count.found[level] == nullptr) {
-          count.found[level] = t;
-        }
-      }
-      if (t->kind == TK_EQUALS) ++count.assignments;
-    }
-    if (t == last) break;
-  }
-  return count;
-}
-
-// A range of one token: a number, or a name (a variable or constant).
-Step singleToken(Token* first) {
-  if (first->kind == TK_NUMBER) return valueStep(parseNumber(first->text));
-  if (first->kind == TK_NAME) return valueStep(applyFunction(first));
-  return missingOperand();
-}
-
-// "name = range": defines the variable and has its value. STEP_ON when the
-// range is no assignment.
-Step assignment(Token* first, Token* last, int32_t assignments, RangeDepth& depth) {
-  Token* second = first->next;
-  if (second->kind != TK_EQUALS) return Step{STEP_ON};
-  if (first->kind != TK_NAME) {
-    evalError = EVAL_ERR_UNEXPECTED;
-    return valueStep(0.0);
-  }
-  if (wouldExceedDepth(depth, assignments)) return unwind(depth);
-  double value = evaluateNested(second->next, last, depth);
-  defineVariable(first->text, value, true);
-  return valueStep(evalError != EVAL_OK ? 0.0 : value);
-}
-
-// Rewrites the function calls of the range as numbers, rightmost first: each
-// argument dies and its call becomes a number, then the next call to the
-// left follows. last moves to a call whose argument ended the range.
-Step rewriteFunctions(Token* op, Token* first, Token*& last, KindSet kinds) {
-  for (;;) {
-    double value = applyFunction(op);
-    if (evalError != EVAL_OK) return valueStep(0.0);
-    Token* argument = op->next;
-    if (argument == last) last = op;
-    rewriteAsNumber(op, value);
-    argument->kind = TK_NONE;
-    if (op == first) break;
-    op = findLastOfKinds(kinds, first, op->prev);
-    if (op == nullptr) break;
-  }
-  return Step{STEP_AGAIN};
-}
-
-// "not range" becomes the number of its 32-bit complement.
-Step rewriteNot(Token* op, Token* last, RangeDepth& depth) {
-  double value = evaluateNested(op->next, last, depth);
-  if (evalError != EVAL_OK) return valueStep(0.0);
-  char text[12];
-  std::to_chars_result written = std::to_chars(text, text + sizeof text, ~toInt32(value));
-  replaceRun(op, last->prev, TK_NUMBER,
-             std::string_view(text, static_cast<size_t>(written.ptr - text)));
-  last->kind = TK_NONE;
-  return Step{STEP_AGAIN};
-}
-
-// Splits the range at the operator of the loosest level that applies. A sign
-// at the start is taken off (flipping negate) and the rest reduced again.
-Step applyOperatorLevels(Token*& first, Token*& last, bool& negate, const OperatorCount& count,
-                         RangeDepth& depth) {
-  for (int32_t level = 0; level < LEVEL_COUNT; ++level) {
-    Token* op = count.found[level];
-    LevelRule rule = LEVELS[level].rule;
-    if (rule == RULE_UNARY) {
-      if (first->kind == TK_PLUS || first->kind == TK_MINUS) {
-        if (first->kind == TK_MINUS) negate = !negate;
-        first = first->next;
-        return Step{STEP_AGAIN};
-      }
-      continue;
-    }
-    if (op == nullptr || (rule == RULE_SUM && op == first)) continue;
-    // A chain of k operators of one level nests k ranges deep (the left
-    // operands, or the operands of k "not"s); a chain too long for the
-    // depth limit is refused before the long descent into it.
-    if (rule != RULE_FUNCTION && wouldExceedDepth(depth, count.counts[level])) {
-      return unwind(depth);
-    }
-    TokenKind kind = op->kind;
-    switch (rule) {
-      case RULE_FUNCTION:
-        return rewriteFunctions(op, first, last, LEVELS[level].kinds);
-      case RULE_NOT:
-        return rewriteNot(op, last, depth);
-      case RULE_INTEGER: {
-        int32_t l = toInt32(evaluateNested(first, op->prev, depth));
-        int32_t r = toInt32(evaluateNested(op->next, last, depth));
-        return valueStep(combineIntegers(kind, l, r));
-      }
-      case RULE_SUM:
-      case RULE_PRODUCT: {
-        double l = evaluateNested(first, op->prev, depth);
-        double r = evaluateNested(op->next, last, depth);
-        return valueStep(combineReals(kind, l, r));
-      }
-      case RULE_POWER: {
-        double r = evaluateNested(op->next, last, depth);
-        double l = evaluateNested(first, op->prev, depth);
-        return valueStep(combineReals(kind, l, r));
-      }
-      case RULE_UNARY:
-        break;
-    }
-  }
-  evalError = EVAL_ERR_NO_VALUE;
-  return valueStep(0.0);
-}
-
-// Ranges that begin with a sign, that continue after a ";" or that were
-// rewritten are reduced again from the top; those re-evaluations loop here
-// instead of recursing, so they cost no stack.
-double reduceRange(Token* first, Token* last, RangeDepth& depth) {
-  bool negate = false;
-  for (;;) {
-    Step step = reduceStatementsAndGroups(first, last, depth);
-    if (step.outcome == STEP_ON) {
-      const OperatorCount count = countOperators(first, last);
-      step = count.single ? singleToken(first) : assignment(first, last, count.assignments, depth);
-      if (step.outcome == STEP_ON) step = applyOperatorLevels(first, last, negate, count, depth);
-    }
-    if (step.outcome == STEP_VALUE) return negate ? -step.value : step.value;
-    if (step.outcome == STEP_UNWIND) return 0.0;
-  }
-}
+double reduceRange(Token* first, Token* last);
 
 }  // namespace
 
 double evaluateRange(Token* first, Token* last) {
-  RangeDepth depth;
-  return evaluateNested(first, last, depth);
+  if (depthExceeded) return 0.0;
+  if (rangeDepth >= MAX_RANGE_DEPTH) return stopTooDeep();
+  ++rangeDepth;
+  double value = reduceRange(first, last);
+  --rangeDepth;
+  if (rangeDepth == 0) depthExceeded = false;
+  return value;
 }
+
+namespace {
+
+// Ranges that begin with a sign, that continue after a ";" or that were
+// rewritten are evaluated again from the top; those re-evaluations loop
+// here instead of recursing, so they cost no stack.
+double reduceRange(Token* first, Token* last) {
+  bool negate = false;
+  auto result = [&negate](double value) { return negate ? -value : value; };
+
+  for (;;) {
+    // An operand or statement with nothing in it (as in "1+;2", "()" or
+    // ";1") arrives with its last token directly before its first one.
+    if (last != nullptr && last->next == first) return result(missingOperand());
+    while (first != nullptr && first->kind == TK_NONE) {
+      if (first == last) return result(missingOperand());
+      first = first->next;
+    }
+    if (first == nullptr) return result(missingOperand());
+
+    // Statements and parenthesised groups.
+    Token* end = first;
+    Token* groupStart = nullptr;
+    int32_t depth = 0;
+    bool nextStatement = false;
+    for (Token* t = first; t != nullptr; t = t->next) {
+      end = t;
+      if (t->kind == TK_SEMICOLON) {
+        if (depth > 0) {
+          evalError = EVAL_ERR_PARENTHESES;
+          return result(0.0);
+        }
+        evaluateRange(first, t->prev);
+        if (depthExceeded) return 0.0;
+        first = t->next;
+        nextStatement = true;
+        break;
+      }
+      if (t->kind == TK_LPAREN) {
+        if (depth == 0) groupStart = t;
+        ++depth;
+      } else if (t->kind == TK_RPAREN) {
+        if (depth == 0) {
+          evalError = EVAL_ERR_PARENTHESES;
+          return result(0.0);
+        }
+        // Each level of nesting costs one level of recursion; a group nested
+        // too deeply is refused before any of it is evaluated.
+        if (wouldExceedDepth(depth)) return stopTooDeep();
+        --depth;
+        if (depth == 0) {
+          double value = evaluateRange(groupStart->next, t->prev);
+          if (depthExceeded) return 0.0;
+          char text[NUMBER_TEXT_CAPACITY];
+          int length = formatNumberInto(value, text);
+          replaceRun(groupStart, t->prev, TK_NUMBER,
+                     std::string_view(text, static_cast<size_t>(length)));
+          t->kind = TK_NONE;
+        }
+      }
+      if (t == last) break;
+    }
+    if (nextStatement) continue;
+    last = end;
+
+    // One pass finds the operator of each level (the rightmost, the leftmost
+    // for "not") and how many there are.
+    Token* found[LEVEL_COUNT] = {};
+    int32_t counts[LEVEL_COUNT] = {};
+    int32_t assignments = 0;
+    bool single = true;
+    for (Token* t = first;; t = t->next) {
+      if (t->kind != TK_NONE) {
+        if (t != first) single = false;
+        int32_t level = LEVEL_TABLE.levelOfKind[t->kind];
+        if (level >= 0) {
+          ++counts[level];
+          if (LEVELS[level].rule != RULE_NOT || found[level] == nullptr) found[level] = t;
+        }
+        if (t->kind == TK_EQUALS) ++assignments;
+      }
+      if (t == last) break;
+    }
+
+    if (single) {
+      if (first->kind == TK_NUMBER) return result(parseNumber(first->text));
+      if (first->kind == TK_NAME) return result(applyFunction(first));
+      return result(missingOperand());
+    }
+
+    Token* second = first->next;
+    if (second->kind == TK_EQUALS) {
+      if (first->kind != TK_NAME) {
+        evalError = EVAL_ERR_UNEXPECTED;
+        return result(0.0);
+      }
+      if (wouldExceedDepth(assignments)) return stopTooDeep();
+      double value = evaluateRange(second->next, last);
+      defineVariable(first->text, value, true);
+      return result(evalError != EVAL_OK ? 0.0 : value);
+    }
+
+    bool rewritten = false;
+    for (int32_t level = 0; level < LEVEL_COUNT && !rewritten; ++level) {
+      Token* op = found[level];
+      LevelRule rule = LEVELS[level].rule;
+      if (rule == RULE_UNARY) {
+        if (first->kind == TK_PLUS || first->kind == TK_MINUS) {
+          if (first->kind == TK_MINUS) negate = !negate;
+          first = first->next;
+          rewritten = true;
+        }
+        continue;
+      }
+      if (op == nullptr || (rule == RULE_SUM && op == first)) continue;
+      // A chain of k operators of one level nests k ranges deep (the left
+      // operands, or the operands of k "not"s); a chain too long for the
+      // depth limit is refused before the long descent into it.
+      if (rule != RULE_FUNCTION && wouldExceedDepth(counts[level])) return stopTooDeep();
+      TokenKind kind = op->kind;
+      switch (rule) {
+        case RULE_FUNCTION:
+          // The rightmost function first; its argument dies and the call
+          // becomes a number, then the next function to the left follows.
+          for (;;) {
+            double value = applyFunction(op);
+            if (evalError != EVAL_OK) return result(0.0);
+            Token* argument = op->next;
+            if (argument == last) last = op;
+            rewriteAsNumber(op, value);
+            argument->kind = TK_NONE;
+            if (op == first) break;
+            op = findLastOfKinds(LEVELS[level].kinds, first, op->prev);
+            if (op == nullptr) break;
+          }
+          rewritten = true;
+          break;
+        case RULE_NOT: {
+          double value = evaluateRange(op->next, last);
+          if (evalError != EVAL_OK) return result(0.0);
+          char text[12];
+          std::to_chars_result written = std::to_chars(text, text + sizeof text, ~toInt32(value));
+          replaceRun(op, last->prev, TK_NUMBER,
+                     std::string_view(text, static_cast<size_t>(written.ptr - text)));
+          last->kind = TK_NONE;
+          rewritten = true;
+          break;
+        }
+        case RULE_INTEGER: {
+          int32_t l = toInt32(evaluateRange(first, op->prev));
+          int32_t r = toInt32(evaluateRange(op->next, last));
+          return result(combineIntegers(kind, l, r));
+        }
+        case RULE_SUM:
+        case RULE_PRODUCT: {
+          double l = evaluateRange(first, op->prev);
+          double r = evaluateRange(op->next, last);
+          return result(combineReals(kind, l, r));
+        }
+        case RULE_POWER: {
+          double r = evaluateRange(op->next, last);
+          double l = evaluateRange(first, op->prev);
+          return result(combineReals(kind, l, r));
+        }
+        case RULE_UNARY:
+          break;
+      }
+    }
+    if (rewritten) continue;
+
+    evalError = EVAL_ERR_NO_VALUE;
+    return result(0.0);
+  }
+}
+
+}  // namespace
