@@ -23,15 +23,16 @@ void noteWriteError(int errorNumber) {
   if (firstWriteError == 0) firstWriteError = errorNumber != 0 ? errorNumber : EIO;
 }
 
-// Runs before main: a closed standard output fails every write, and the
-// first file the program opened would otherwise take its descriptor.
-const bool standardOutputChecked = [] {
+// Runs before main: a closed standard output gets a descriptor open for
+// reading only, so that every write still fails with EBADF as on the closed
+// one, while no file the program opens later can take descriptor 1 and
+// receive the text.
+const bool standardOutputReserved = [] {
   if (fcntl(STDOUT_FILENO, F_GETFD) == -1 && errno == EBADF) {
-    noteWriteError(EBADF);
-    const int nullFd = open("/dev/null", O_WRONLY);
-    if (nullFd >= 0 && nullFd != STDOUT_FILENO) {
-      dup2(nullFd, STDOUT_FILENO);
-      close(nullFd);
+    const int placeholder = open("/dev/null", O_RDONLY);
+    if (placeholder >= 0 && placeholder != STDOUT_FILENO) {
+      dup2(placeholder, STDOUT_FILENO);
+      close(placeholder);
     }
   }
   return true;
@@ -139,7 +140,7 @@ bool textOutputFailed() {
 }
 
 int finishTextOutput() {
-  (void)standardOutputChecked;
+  (void)standardOutputReserved;
   flushTextOutput();
   if (firstWriteError == 0) return 0;
   if (firstWriteError != EPIPE) {

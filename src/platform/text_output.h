@@ -25,8 +25,8 @@ void flushTextOutput();
 
 // Failed writes. Every write to standard output (printText on the console,
 // writeStandardOutput, the flushes) that fails is remembered, the first
-// failure's errno kept. A closed standard output counts as failed from the
-// start; its descriptor is then held by /dev/null so that no file the
+// failure's errno kept. A closed standard output fails every write with
+// EBADF; its descriptor is held by a read-only /dev/null so that no file the
 // program opens later can receive the text.
 //
 // Usage, in every program: write with printText or writeStandardOutput, end
