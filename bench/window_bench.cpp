@@ -297,7 +297,13 @@ void BM_FirstFrame(benchmark::State& state) {
   state.counters["cpu_ms"] = cpu * 1000.0 / static_cast<double>(state.iterations());
   XCloseDisplay(display);
 }
-BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
+// One run per repetition, so that the median is that of single runs.
+BENCHMARK(BM_FirstFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
 
 void BM_IdleCpu(benchmark::State& state) {
   ExpectedFrame expected;

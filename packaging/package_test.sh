@@ -61,7 +61,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 depends=$(field Depends)
 # The package names alone, one per line, without their versions.
 depends_names=$(echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//')
-for library in libc6 libstdc++6 libpng16-16; do
+for library in libc6 libstdc++6 libpng16-16 libflint17 libflint-arb2; do
   grep -qxF "$library" <<<"$depends_names" || fail "Depends lacks $library: '$depends'"
 done
 [[ "$depends" == *sdl* ]] && fail "Depends names SDL, which is only recommended: '$depends'"
@@ -108,16 +108,18 @@ status=$?
 printf '2+3*4\nsqr(-1)\n' | "$bin/evalexpr" >"$work/out.txt" 2>&1
 [ "$(cat "$work/out.txt")" = "$(printf '14\t0\n0\t11')" ] || fail "evalexpr wrote: $(cat "$work/out.txt")"
 
-if [ -x "$bin/polyvista-exact" ]; then
-  run "$bin/polyvista-exact" >"$work/out.txt" 2>"$work/err"
-  status=$?
-  [ $status -eq 2 ] && grep -q 'polyvista-exact' "$work/err" ||
-    fail "polyvista-exact without arguments: exit $status, $(cat "$work/err")"
-  run "$bin/polyvista-exact" 1 0 -4 >"$work/out.txt" 2>"$work/err"
-  status=$?
-  [ $status -eq 0 ] && grep -q 'Nullstelle' "$work/out.txt" ||
-    fail "polyvista-exact 1 0 -4: exit $status, $(cat "$work/out.txt" "$work/err")"
-fi
+# polyvista-exact refuses an empty command line with its reasons (exit code 2)
+# and reports (x-1)^4 with the audit of the scan.
+run "$bin/polyvista-exact" >"$work/out.txt" 2>"$work/err"
+status=$?
+[ $status -eq 2 ] && grep -q 'polyvista-exact' "$work/err" ||
+  fail "polyvista-exact without arguments: exit $status, $(cat "$work/err")"
+run "$bin/polyvista-exact" 1 -4 6 -4 1 >"$work/out.txt" 2>"$work/err"
+status=$?
+cmp -s "$work/out.txt" "$source_dir/tests/golden/exact_report_1_-4_6_-4_1.txt" ||
+  fail "polyvista-exact 1 -4 6 -4 1 wrote: $(head -5 "$work/out.txt")"
+[ $status -eq 0 ] && [ ! -s "$work/err" ] ||
+  fail "polyvista-exact 1 -4 6 -4 1: exit $status, $(cat "$work/err")"
 
 # --- Manual pages: no warning from groff or man -------------------------------------
 for program in "${programs[@]}"; do
@@ -145,19 +147,15 @@ completion_cases=(
   'polyvista 1 0 -4 /w /i "" => /i /s /f /w /g /n /1 /2 /3 /?'
   'polyvista 1 0 - =>'
   'polyvista -1 3 0 /n 2 =>'
+  'polyvista-exact 1 -4 6 -4 1 / => /i /s /f /w /g /n /1 /2 /3 /?'
+  'polyvista-exact --j => --json'
+  'polyvista-exact --json 1 0 -4 /i "" => -10,10'
   'polyvista-snapshot out.png "" 1 0 -4 /n / => /i /s /f /w /g /n /1 /2 /3 /?'
   'polyvista-snapshot out.png "" =>'
   'polyvista-snapshot --h => --help'
   'evalexpr - => -h --help'
   'evalexpr -h "" =>'
 )
-if [ -x "$bin/polyvista-exact" ]; then
-  completion_cases+=(
-    'polyvista-exact 1 -4 6 -4 1 / => /i /s /f /w /g /n /1 /2 /3 /?'
-    'polyvista-exact --j => --json'
-    'polyvista-exact --json 1 0 -4 /i "" => -10,10'
-  )
-fi
 completions="$root/usr/share/bash-completion/completions"
 for case in "${completion_cases[@]}"; do
   words=${case% =>*}

@@ -11,6 +11,7 @@ packages=(
   libflint-dev libflint-arb-dev
   xvfb xauth xdotool openbox wmctrl x11-utils libx11-dev imagemagick
   dpkg-dev file groff-base man-db
+  python3
 )
 
 missing=()

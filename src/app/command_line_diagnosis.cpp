@@ -12,6 +12,7 @@ namespace {
 struct Arguments {
   int argc;
   const char* const* argv;
+  int numberShift;
 
   std::string_view at(int n) const {
     if (n < 1 || n >= argc || argv[n] == nullptr) return std::string_view();
@@ -22,7 +23,8 @@ struct Arguments {
 // "Argument 3 "/x"": the argument by its place on the command line and its
 // text.
 std::string naming(const Arguments& args, int n) {
-  return "Argument " + std::to_string(n) + " \"" + std::string(args.at(n)) + "\"";
+  return "Argument " + std::to_string(n + args.numberShift) + " \"" + std::string(args.at(n)) +
+         "\"";
 }
 
 bool startsWithNoCase(std::string_view text, std::string_view word) {
@@ -190,8 +192,8 @@ std::string problemReason(const Arguments& args, const ArgumentTrace& trace, con
 
 }  // namespace
 
-CommandLineDiagnosis diagnoseCommandLine(int argc, const char* const* argv) {
-  const Arguments args{argc, argv};
+CommandLineDiagnosis diagnoseCommandLine(int argc, const char* const* argv, int numberShift) {
+  const Arguments args{argc, argv, numberShift};
   CommandLineDiagnosis d;
   ArgumentTrace trace;
   d.status = parseCommandLine(argc, argv, d.options, d.polynomial, &trace);

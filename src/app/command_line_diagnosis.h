@@ -27,5 +27,7 @@ struct CommandLineDiagnosis {
 // Reads argv (argv[0] is the program name) as parseCommandLine does and
 // names, for a refused command line, each argument at fault with its reason;
 // warns about decimal commas, an /i value without a comma, a reversed
-// interval and values that are no number. Never fails.
-CommandLineDiagnosis diagnoseCommandLine(int argc, const char* const* argv);
+// interval and values that are no number. Never fails. numberShift is
+// added to the argument numbers in the messages, for a caller that took
+// arguments of its own off the front of the command line.
+CommandLineDiagnosis diagnoseCommandLine(int argc, const char* const* argv, int numberShift = 0);

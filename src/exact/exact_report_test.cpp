@@ -43,31 +43,34 @@ TEST(RowOfPoint, LabelColumnInPolyvistasWordsWithTheMultiplicity) {
   }
 }
 
-TEST(PrintExactReport, PointsAuditMissedAndSummary) {
+TEST(PrintExactReport, NoiseRowsAndTheMissedMinimum) {
+  // (x-1)^4 + 2^-52 has no zero; the scan's zeros are rounding noise and
+  // its minimum at 1 is missed.
   Polynomial p;
-  p.coefficients = {1, 0, -4};
-  Options options;
-  options.lower = -2;
-  options.upper = 2;
+  p.coefficients = {1, -4, 6, -4, 1.0000000000000002};
+  const Options options;
   ExactAnalysis analysis;
-  analysis.points = {
-      {-2, -2, -2, 0, LABEL_ZERO, 1}, {0, 0, 0, -4, LABEL_MINIMUM, 0}, {2, 2, 2, 0, LABEL_ZERO, 1}};
+  analysis.points = {{1, 1, 1, 2.220446049250313e-16, LABEL_MINIMUM, 0}};
   ScanAudit audit = auditScan(options, p, analysis.points);
   testing::internal::CaptureStdout();
   printExactReport(p, options, analysis, audit);
   flushTextOutput();
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "\r\n    Polynom  x^2 +0x -4\r\n\r\n"
-            " Nullstelle  -2\r\n"
-            "    Minimum   0 (y =-4)\r\n"
-            " Nullstelle   2\r\n"
-            "\r\n    Suchlauf von polyvista (Schrittweite 1e-05, Fortsetzungsabstand 1e-07)\r\n\r\n"
-            " Nullstelle  -2   [best\x84tigt]\r\n"
-            "    Minimum  -2.534427549557497e-09 (y =-4)   [best\x84tigt]\r\n"
-            "\r\n    Vom Suchlauf nicht gefunden\r\n\r\n"
-            " Nullstelle   2\r\n"
-            "\r\n Suchlauf: 2 Zeilen, davon 2 best\x84tigt, 0 Wiederholungen, 0 mit anderer "
-            "Bezeichnung, 0 ohne Punkt; 1 Punkt nicht gefunden.\r\n");
+  std::string rows;
+  for (const char* x :
+       {"0.9999493699058624", "0.9999891525164373", "1.000000196135823", "1.000000296153555",
+        "1.000030396153555", "1.000050496153554", "1.000050596153554", "1.000050696153555",
+        "1.000050796153555", "1.000060896153555", "1.000070996153555"})
+    rows += std::string(" Nullstelle   ") + x + "   [kein solcher Punkt]\r\n";
+  EXPECT_EQ(
+      testing::internal::GetCapturedStdout(),
+      "\r\n    Polynom  x^4 -4x^3 +6x^2 -4x +1\r\n\r\n"
+      "    Minimum   1 (y = 2.220446049250313e-16)\r\n"
+      "\r\n    Suchlauf von polyvista (Schrittweite 1e-05, Fortsetzungsabstand 1e-07)\r\n\r\n" +
+          rows +
+          "\r\n    Vom Suchlauf nicht gefunden\r\n\r\n"
+          "    Minimum   1 (y = 2.220446049250313e-16)\r\n"
+          "\r\n Suchlauf: 11 Zeilen, davon 0 best\x84tigt, 0 Wiederholungen, 0 mit anderer "
+          "Bezeichnung, 11 ohne Punkt; 1 Punkt nicht gefunden.\r\n");
 }
 
 TEST(PrintExactReport, EmptyIntervalAndPointsOutside) {

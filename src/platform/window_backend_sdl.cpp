@@ -45,6 +45,7 @@ namespace {
   X(SDL_SetWindowSize) \
   X(SDL_SetWindowPosition) \
   X(SDL_GetWindowPosition) \
+  X(SDL_GetWindowSize) \
   X(SDL_FillRect) \
   X(SDL_CreateRGBSurfaceWithFormatFrom) \
   X(SDL_FreeSurface) \
@@ -265,6 +266,15 @@ PixelRect usableArea(int display) {
 // manager) nothing needs correcting, so the check ends after a short time.
 void fitAroundBorders() {
   if (bordersFitted || sdl.SDL_GetTicks() - openedAt > BORDERS_WAIT_MS) return;
+  // A window that the user or the window manager has resized meanwhile
+  // (maximised, say) keeps its size and place.
+  int width = 0;
+  int height = 0;
+  sdl.SDL_GetWindowSize(window, &width, &height);
+  if (width != openedSize.width || height != openedSize.height) {
+    bordersFitted = true;
+    return;
+  }
   WindowBorders borders;
   if (sdl.SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom,
                                    &borders.right) != 0) {
@@ -275,7 +285,7 @@ void fitAroundBorders() {
   const PixelRect fitted =
       openingRect(frameSize, usableArea(sdl.SDL_GetWindowDisplayIndex(window)), borders);
   if (fitted.x == FIT_POSITION_UNKNOWN) return;
-  if (fitted.width != openedSize.width || fitted.height != openedSize.height) {
+  if (fitted.width != width || fitted.height != height) {
     sdl.SDL_SetWindowSize(window, fitted.width, fitted.height);
   }
   int x = 0;
@@ -352,6 +362,8 @@ bool backendOpenWindow(int32_t width, int32_t height) {
   // OpenGL texture: under a software OpenGL that costs about 100 MB and a
   // large part of the start-up, and the scaling is done here anyway.
   sdl.SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // A window that waits for a key is no reason to keep the screen awake.
+  sdl.SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (!initVideo()) return false;
   if (invisibleDriver()) {
     sdl.SDL_Quit();

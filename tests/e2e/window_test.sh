@@ -6,7 +6,8 @@
 # - a small graph opens at twice its size, pixel for pixel twice the
 #   picture of polyvista-snapshot; keys and wheel notches redraw it as the
 #   snapshot tool's keys do; resized to its own size and back to exactly
-#   twice, it shows the same pictures;
+#   twice, and after a key typed while maximised, it shows the same
+#   pictures;
 # - the close button of the window manager (WM_DELETE_WINDOW) ends the
 #   program with exit code 0, with nothing on standard output or the error
 #   stream.
@@ -147,5 +148,24 @@ xdotool windowsize --sync "$window" 200 256
 expectFrame "resized to factor 1" "++-" 1 "${args[@]}"
 xdotool windowsize --sync "$window" 400 512
 expectFrame "resized to factor 2" "++-" 2 "${args[@]}"
+# Maximised, the picture is scaled between whole factors; a key redraws it
+# there, and the restored window shows the new frame at factor 2 again.
+# Maximised: larger than before and no longer changing; its picture then.
+maximised() {
+  local size
+  size=$(innerSize)
+  [ "$size" != "400x512" ] && sleep 0.2 && [ "$(innerSize)" = "$size" ] &&
+    import -window "$window" "$work/before.png" 2>/dev/null
+}
+changed() {
+  import -window "$window" "$work/after.png" 2>/dev/null || return 1
+  [ "$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1)" != "0" ]
+}
+wmctrl -r polyvista -b add,maximized_vert,maximized_horz
+waitFor maximised || fail "the window did not maximise"
+xdotool type --delay 0 "+"
+waitFor changed || fail "key + did not redraw the maximised window"
+wmctrl -r polyvista -b remove,maximized_vert,maximized_horz
+expectFrame "key + while maximised, restored" "++-+" 2 "${args[@]}"
 closeAndCheck
 echo "PASS: windows fit the screen, scale, zoom with keys and wheel, and close with exit code 0"

@@ -1,0 +1,75 @@
+// The run of polyvista-exact, one straight sequence: command line and its
+// diagnosis, certified analysis, the scan and its audit, the report.
+#include "app/exact_run.h"
+
+#include <cfenv>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/command_line_diagnosis.h"
+#include "app/usage_text.h"
+#include "exact/exact_analysis.h"
+#include "exact/exact_json.h"
+#include "exact/exact_report.h"
+#include "exact/scan_audit.h"
+#include "platform/text_output.h"
+
+namespace {
+
+constexpr std::string_view JSON_SWITCH = "--json";
+
+void printWarnings(const std::vector<std::string>& warnings) {
+  for (const std::string& w : warnings)
+    printErrorText(std::string("Warnung: ").append(w), true);
+}
+
+int refuse(const std::vector<std::string>& reasons, const std::vector<std::string>& warnings,
+           const std::string& callName) {
+  for (const std::string& r : reasons)
+    printErrorText(r, true);
+  printWarnings(warnings);
+  printErrorText(usageLine(callName), true);
+  printErrorText(usageHintLine(callName), true);
+  return EXACT_EXIT_REFUSED;
+}
+
+}  // namespace
+
+int runPolyvistaExact(int argc, char** argv) {
+  // The scan of the audit relies on round-to-nearest, as in polyvista.
+  std::fesetround(FE_TONEAREST);
+  const std::string callName = callNameFrom(argc > 0 && argv[0] ? argv[0] : "");
+
+  std::vector<const char*> arguments(argv, argv + (argc > 0 ? argc : 0));
+  const bool json = arguments.size() > 1 && arguments[1] != nullptr && arguments[1] == JSON_SWITCH;
+  if (json) arguments.erase(arguments.begin() + 1);
+
+  const CommandLineDiagnosis d =
+      diagnoseCommandLine(static_cast<int>(arguments.size()), arguments.data(), json ? 1 : 0);
+  if (d.status == CMDLINE_HELP) {
+    printHelp(callName);
+    return finishTextOutput();
+  }
+  if (d.refused) return refuse(d.reasons, d.warnings, callName);
+
+  const ExactAnalysis analysis = analyseExactly(d.polynomial, d.options.lower, d.options.upper);
+  if (analysis.status == EXACT_TOO_LARGE) {
+    const std::string reason = "Der Grad " + std::to_string(d.polynomial.coefficients.size() - 1) +
+                               " liegt \x81"
+                               "ber " +
+                               std::to_string(MAX_EXACT_DEGREE) +
+                               ": so gro\xE1"
+                               "e Polynome werden nicht exakt untersucht.";
+    return refuse({reason}, d.warnings, callName);
+  }
+  printWarnings(d.warnings);
+
+  const ScanAudit audit = auditScan(d.options, d.polynomial, analysis.points);
+  if (json) {
+    printText(exactJson(analysis, audit, d.warnings), false);
+  } else {
+    printExactReport(d.polynomial, d.options, analysis, audit);
+  }
+  return finishTextOutput();
+}

@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+"""Reads the --json document of polyvista-exact back with Python's JSON
+reader and checks it against the schema in the README, and the exit code
+of a refused run."""
+import json
+import math
+import subprocess
+import sys
+
+EXE = sys.argv[1]
+LABELS = {"zero", "maximum", "minimum", "saddle", "inflection"}
+VERDICTS = {"confirmed", "duplicate", "label-differs", "no-such-point"}
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+
+
+def document(*args):
+    run = subprocess.run([EXE, "--json", *args], capture_output=True, check=False)
+    check(run.returncode == 0, f"{args}: exit code {run.returncode}")
+    return json.loads(run.stdout.decode("utf-8")), run.stderr
+
+
+def check_point(p, where):
+    check(set(p) == {"x", "y", "x_enclosure", "labels", "multiplicity"}, f"{where}: keys {set(p)}")
+    check(isinstance(p["x"], (int, float)) and isinstance(p["y"], (int, float)), f"{where}: x, y")
+    lo, hi = p["x_enclosure"]
+    check(lo <= p["x"] <= hi, f"{where}: enclosure {lo} {p['x']} {hi}")
+    check(p["labels"] and set(p["labels"]) <= LABELS, f"{where}: labels {p['labels']}")
+    zero = "zero" in p["labels"]
+    check((p["multiplicity"] >= 1) == zero, f"{where}: multiplicity {p['multiplicity']}")
+    check(not zero or p["y"] == 0, f"{where}: y of a zero")
+
+
+def check_document(doc, args):
+    check(set(doc) == {"points", "outside", "scan", "missed", "warnings"}, f"{args}: keys")
+    for i, p in enumerate(doc["points"]):
+        check_point(p, f"{args} point {i}")
+    xs = [p["x"] for p in doc["points"]]
+    check(xs == sorted(xs), f"{args}: points ascending")
+    check(isinstance(doc["outside"], int) and doc["outside"] >= 0, f"{args}: outside")
+    for i, r in enumerate(doc["scan"]):
+        where = f"{args} scan row {i}"
+        check(set(r) == {"x", "y", "labels", "verdict", "point"}, f"{where}: keys {set(r)}")
+        check(set(r["labels"]) <= LABELS, f"{where}: labels")
+        check(r["verdict"] in VERDICTS, f"{where}: verdict {r['verdict']}")
+        has_point = r["point"] is not None
+        check(has_point == (r["verdict"] != "no-such-point"), f"{where}: point")
+        check(not has_point or 0 <= r["point"] < len(doc["points"]), f"{where}: point index")
+    matched = {r["point"] for r in doc["scan"] if r["point"] is not None}
+    missed = [p for i, p in enumerate(doc["points"]) if i not in matched]
+    check(doc["missed"] == missed, f"{args}: missed {doc['missed']} != {missed}")
+    check(all(isinstance(w, str) for w in doc["warnings"]), f"{args}: warnings")
+
+
+# (x-1)^4: one point, 21 rows, one with other labels and 20 repeats.
+args = ("1", "-4", "6", "-4", "1")
+doc, _ = document(*args)
+check_document(doc, args)
+check(doc["points"] == [{"x": 1, "y": 0, "x_enclosure": [1, 1], "labels": ["zero", "minimum"],
+                         "multiplicity": 4}], f"{args}: points {doc['points']}")
+verdicts = [r["verdict"] for r in doc["scan"]]
+check(verdicts == ["label-differs"] + ["duplicate"] * 20, f"{args}: verdicts {verdicts}")
+
+# x^2 - 4 on [-2, 2]: the zero at 2 is missed.
+args = ("1", "0", "-4", "/i", "-2,2")
+doc, _ = document(*args)
+check_document(doc, args)
+check([p["x"] for p in doc["missed"]] == [2], f"{args}: missed {doc['missed']}")
+
+# y beyond the double range is written 1e999 and reads back as infinity;
+# a warning about the decimal comma appears in the document as well.
+args = ("1", "0", "-3e300", "0", "/i", "-1e151,1e151", "/s", "1e145", "/f", "1e145", "/w", "1,5")
+doc, err = document(*args)
+check_document(doc, args)
+ys = [p["y"] for p in doc["points"] if "zero" not in p["labels"]]
+check(ys == [math.inf, -math.inf], f"{args}: infinite y {ys}")
+check(len(doc["warnings"]) == 1 and doc["warnings"][0].startswith("Argument 13 \"1,5\""),
+      f"{args}: warnings {doc['warnings']}")
+check(err.startswith(b"Warnung: Argument 13"), f"{args}: stderr {err!r}")
+
+# Doubles read back exactly: the enclosure of the zero of x^2 - 2 holds
+# the two neighbouring doubles around sqrt(2), and x is one of them.
+args = ("1", "0", "-2")
+doc, _ = document(*args)
+root = doc["points"][2]
+check(root["x"] == 1.4142135623730951, f"{args}: x {root['x']!r}")
+check(math.nextafter(root["x_enclosure"][0], math.inf) == root["x_enclosure"][1]
+      or root["x_enclosure"][0] == root["x_enclosure"][1], f"{args}: enclosure {root}")
+
+# Refused: nothing on standard output, exit code 2.
+run = subprocess.run([EXE, "--json", "0"], capture_output=True, check=False)
+check(run.returncode == 2 and run.stdout == b"", f"refused: {run.returncode} {run.stdout!r}")
+
+for f in failures:
+    print("FAIL:", f)
+sys.exit(1 if failures else 0)

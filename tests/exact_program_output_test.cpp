@@ -1,0 +1,136 @@
+// Runs the built polyvista-exact and compares the bytes it writes: the
+// report and audit on standard output, reasons and warnings on standard
+// error, and the exit codes 0 (run), 2 (refused).
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+
+namespace {
+
+const std::string GOLDEN = POLYVISTA_GOLDEN_DIR;
+
+std::string readGolden(const std::string& name) {
+  std::ifstream in(GOLDEN + "/" + name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+ChildRun runExact(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), "polyvista-exact");
+  return runChild(POLYVISTA_EXACT_EXECUTABLE, arguments);
+}
+
+std::string joined(const std::vector<std::string>& arguments) {
+  std::string text;
+  for (const std::string& a : arguments)
+    text += a + " ";
+  return text;
+}
+
+const char* const HINT =
+    "Anwendung: polyvista-exact <Koeffizientenliste> [optionen]\r\n"
+    "           mehr Information mit polyvista-exact /?\r\n";
+
+TEST(ExactProgramOutput, FourfoldZeroWithTheAuditOfTwentyOneRows) {
+  ChildRun run = runExact({"1", "-4", "6", "-4", "1"});
+  EXPECT_EQ(run.out, readGolden("exact_report_1_-4_6_-4_1.txt"));
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.exitCode, 0);
+}
+
+TEST(ExactProgramOutput, Reports) {
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* out;
+  };
+  const Case cases[] = {
+      {{"1", "2", "1", "/n", "/g", "640", "/1"},
+       "\r\n    Polynom  x^2 +2x +1\r\n\r\n"
+       " doppelte Nullstelle     Minimum  -1\r\n"
+       "\r\n    Suchlauf von polyvista (Schrittweite 1e-05, Fortsetzungsabstand 1e-07)\r\n\r\n"
+       " Nullstelle  -1.000000000054905   [andere Bezeichnung]\r\n"
+       "\r\n Suchlauf: 1 Zeile, davon 0 best\x84tigt, 0 Wiederholungen, 1 mit anderer "
+       "Bezeichnung, 0 ohne Punkt; 0 Punkte nicht gefunden.\r\n"},
+      {{"1", "0", "-4", "/i", "-2,2"},
+       "\r\n    Polynom  x^2 +0x -4\r\n\r\n"
+       " Nullstelle  -2\r\n"
+       "    Minimum   0 (y =-4)\r\n"
+       " Nullstelle   2\r\n"
+       "\r\n    Suchlauf von polyvista (Schrittweite 1e-05, Fortsetzungsabstand 1e-07)\r\n\r\n"
+       " Nullstelle  -2   [best\x84tigt]\r\n"
+       "    Minimum  -2.534427549557497e-09 (y =-4)   [best\x84tigt]\r\n"
+       "\r\n    Vom Suchlauf nicht gefunden\r\n\r\n"
+       " Nullstelle   2\r\n"
+       "\r\n Suchlauf: 2 Zeilen, davon 2 best\x84tigt, 0 Wiederholungen, 0 mit anderer "
+       "Bezeichnung, 0 ohne Punkt; 1 Punkt nicht gefunden.\r\n"},
+      {{"1", "0", "0", "0", "-1", "/s", "0.001", "/f", "0.01"},
+       "\r\n    Polynom  x^4 +0x^3 +0x^2 +0x -1\r\n\r\n"
+       " Nullstelle  -1\r\n"
+       "    Minimum   0 (y =-1)\r\n"
+       " Nullstelle   1\r\n"
+       "\r\n    Suchlauf von polyvista (Schrittweite 0.001, Fortsetzungsabstand 0.01)\r\n\r\n"
+       " Nullstelle  -1   [best\x84tigt]\r\n"
+       "    Minimum  -3.124999999911876e-05 (y =-1)   [best\x84tigt]\r\n"
+       " Nullstelle   1   [best\x84tigt]\r\n"
+       "\r\n Suchlauf: 3 Zeilen, davon 3 best\x84tigt, 0 Wiederholungen, 0 mit anderer "
+       "Bezeichnung, 0 ohne Punkt; 0 Punkte nicht gefunden.\r\n"},
+  };
+  for (const Case& c : cases) {
+    ChildRun run = runExact(c.arguments);
+    EXPECT_EQ(run.out, c.out) << joined(c.arguments);
+    EXPECT_EQ(run.err, "") << joined(c.arguments);
+    EXPECT_EQ(run.exitCode, 0) << joined(c.arguments);
+  }
+}
+
+TEST(ExactProgramOutput, RefusalsNameTheReasonOnStandardError) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{}, "Es ist kein Argument angegeben (oder das erste ist leer).\r\n"},
+      {{"1", "/x"}, "Argument 2 \"/x\": unbekannter Schalter.\r\n"},
+      {{"0", "0", "/i", "-1"},
+       "Alle Koeffizienten sind 0: das Polynom ist \x81"
+       "berall 0 und hat keine einzelnen Punkte.\r\n"
+       "Warnung: Argument 4 \"-1\" nach /i hat kein Komma: das Intervall reicht von 0 bis -1.\r\n"
+       "Warnung: Die obere Intervallgrenze -1 liegt unter der unteren 0: das Intervall "
+       "enth\x84lt keinen Punkt.\r\n"},
+      {{"--json", "1", "/s", "0"},
+       "Argument 4 \"0\" (Schrittweite) ist zu klein f\x81"
+       "r das Intervall -10 bis 10: die Suche k\x84"
+       "me nicht voran.\r\n"},
+  };
+  for (const Case& c : cases) {
+    ChildRun run = runExact(c.arguments);
+    EXPECT_EQ(run.out, "") << joined(c.arguments);
+    EXPECT_EQ(run.err, c.err + HINT) << joined(c.arguments);
+    EXPECT_EQ(run.exitCode, 2) << joined(c.arguments);
+  }
+}
+
+TEST(ExactProgramOutput, WarningsKeepTheRunAndExitCodeZero) {
+  ChildRun run = runExact({"1", "-2,25", "/i", "-3,3"});
+  EXPECT_EQ(run.err,
+            "Warnung: Argument 2 \"-2,25\" wird als -2 gelesen: das Komma beendet die Zahl. "
+            "Gemeint ist wohl \"-2.25\".\r\n");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out.substr(0, 40), "\r\n    Polynom  x -2\r\n\r\n Nullstelle   2\r\n");
+}
+
+TEST(ExactProgramOutput, HelpIsPolyvistasHelpUnderItsOwnName) {
+  std::string help = readGolden("help.txt");
+  for (size_t at = help.find("polyvista "); at != std::string::npos;
+       at = help.find("polyvista ", at + 1))
+    help.replace(at, 9, "polyvista-exact");
+  ChildRun run = runExact({"/?"});
+  EXPECT_EQ(run.out, help);
+  EXPECT_EQ(run.exitCode, 0);
+}
+
+}  // namespace
