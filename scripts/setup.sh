@@ -1,18 +1,26 @@
 #!/usr/bin/env bash
 # Installs what building and testing polyvista needs on Debian 12 (as root),
-# skipping packages that are already there.
+# skipping packages that are already there. With --windows only what the
+# Windows cross build and its tests under Wine need.
 set -euo pipefail
 
+windows_packages=(
+  cmake make g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest wine64 wine
+)
 packages=(
   g++ cmake make pkg-config
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  libsdl2-dev libpng-dev
+  libsdl2-dev libpng-dev zlib1g-dev
   libflint-dev libflint-arb-dev
   xvfb xauth xdotool openbox wmctrl x11-utils libx11-dev imagemagick
   dpkg-dev file groff-base man-db
   python3
+  "${windows_packages[@]}"
 )
+if [ "${1:-}" = "--windows" ]; then
+  packages=("${windows_packages[@]}")
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets up and runs the whole test suite: the Release build, the same suite
 # under AddressSanitizer and UndefinedBehaviorSanitizer, the fast search's
-# verify build and the two fuzzers. Any failure or sanitizer report
-# fails the run.
+# verify build, the two fuzzers and the Windows build under Wine. Any
+# failure or sanitizer report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="$(nproc)"
@@ -29,5 +29,8 @@ if [ -x scripts/fuzz.sh ]; then
   echo "== Fuzzing: evaluator and command line"
   scripts/fuzz.sh
 fi
+
+echo "== Windows build under Wine"
+scripts/test-windows.sh
 
 echo "== All tests passed"

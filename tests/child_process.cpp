@@ -76,31 +76,50 @@ void redirectStandardOutput(const ChildSetup& setup, const std::string& outPath)
     setrlimit(RLIMIT_FSIZE, &limit);
   }
   std::vector<char*> args;
-  for (const std::string& a : argv)
-    args.push_back(const_cast<char*>(a.c_str()));
+  const bool launched = !setup.launcher.empty();
+  if (launched) {
+    args.push_back(const_cast<char*>(setup.launcher.c_str()));
+    args.push_back(const_cast<char*>(executable.c_str()));
+  }
+  for (size_t i = launched ? 1 : 0; i < argv.size(); ++i)
+    args.push_back(const_cast<char*>(argv[i].c_str()));
   args.push_back(nullptr);
-  execv(executable.c_str(), args.data());
+  execv(launched ? setup.launcher.c_str() : executable.c_str(), args.data());
   _exit(127);
 }
 
 }  // namespace
 
+StartedChild startChild(const std::string& executable, const std::vector<std::string>& argv,
+                        const ChildSetup& setup) {
+  StartedChild started;
+  started.inPath = temporaryFile(setup.input);
+  started.outPath = temporaryFile("");
+  started.errPath = temporaryFile("");
+  const pid_t pid = fork();
+  if (pid == 0) {
+    execChild(executable, argv, setup, started.inPath, started.outPath, started.errPath);
+  }
+  started.pid = static_cast<int>(pid);
+  return started;
+}
+
+ChildRun finishChild(const StartedChild& started) {
+  ChildRun run;
+  int status = 0;
+  if (started.pid > 0 && waitpid(started.pid, &status, 0) == started.pid) {
+    if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
+  }
+  run.out = readFileBytes(started.outPath);
+  run.err = readFileBytes(started.errPath);
+  unlink(started.inPath.c_str());
+  unlink(started.outPath.c_str());
+  unlink(started.errPath.c_str());
+  return run;
+}
+
 ChildRun runChild(const std::string& executable, const std::vector<std::string>& argv,
                   const ChildSetup& setup) {
-  const std::string inPath = temporaryFile(setup.input);
-  const std::string outPath = temporaryFile("");
-  const std::string errPath = temporaryFile("");
-  ChildRun run;
-  const pid_t pid = fork();
-  if (pid == 0) execChild(executable, argv, setup, inPath, outPath, errPath);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
-  if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
-  run.out = readFileBytes(outPath);
-  run.err = readFileBytes(errPath);
-  unlink(inPath.c_str());
-  unlink(outPath.c_str());
-  unlink(errPath.c_str());
-  return run;
+  return finishChild(startChild(executable, argv, setup));
 }

@@ -19,6 +19,10 @@ struct ChildSetup {
   std::string input;           // standard input's bytes
   bool ignoreSigpipe = false;  // start with SIGPIPE ignored, as some parents do
   long fileSizeLimit = -1;     // RLIMIT_FSIZE in bytes (SIGXFSZ ignored), -1: none
+  // Runs the executable when it is built for another system (Wine's loader
+  // for a Windows program), "" for none. argv[0] is then the launcher's
+  // choice.
+  std::string launcher;
 };
 
 inline ChildSetup withInput(std::string input) {
@@ -45,3 +49,15 @@ struct ChildRun {
 // window can open and no run waits for a key.
 ChildRun runChild(const std::string& executable, const std::vector<std::string>& argv,
                   const ChildSetup& setup = {});
+
+// The same in two halves, so that several children can run at once:
+// startChild returns at once, finishChild waits for the child's end.
+struct StartedChild {
+  int pid = -1;
+  std::string inPath;
+  std::string outPath;
+  std::string errPath;
+};
+StartedChild startChild(const std::string& executable, const std::vector<std::string>& argv,
+                        const ChildSetup& setup = {});
+ChildRun finishChild(const StartedChild& started);

@@ -1,74 +1,61 @@
 // Runs the built program and compares the bytes it writes. Every run must
 // end with exit code 0 and write nothing to standard error.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "child_process.h"
+#include "platform/test_files.h"
+
+// The Windows build's tests run polyvista.exe through Wine's loader.
+#ifndef POLYVISTA_LAUNCHER
+#define POLYVISTA_LAUNCHER ""
+#endif
+
 namespace {
 
-struct ProgramRun {
-  std::string out;
-  std::string err;
-  int exitCode = -1;
-};
+const std::string LAUNCHER = POLYVISTA_LAUNCHER;
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+ChildSetup launched() {
+  ChildSetup setup;
+  setup.launcher = LAUNCHER;
+  return setup;
 }
 
-// Runs the program with the given argument vector (argv[0] included) and
-// stdout and stderr captured in files.
-ProgramRun runProgram(const std::vector<std::string>& argv) {
-  char outPath[] = "/tmp/polyvista-out-XXXXXX";
-  char errPath[] = "/tmp/polyvista-err-XXXXXX";
-  int outFd = mkstemp(outPath);
-  int errFd = mkstemp(errPath);
-  ProgramRun run;
-  pid_t pid = fork();
-  if (pid == 0) {
-    dup2(outFd, STDOUT_FILENO);
-    dup2(errFd, STDERR_FILENO);
-    // Without a display server the window cannot open, so no run waits for
-    // a key.
-    unsetenv("DISPLAY");
-    unsetenv("WAYLAND_DISPLAY");
-    unsetenv("SDL_VIDEODRIVER");
-    std::vector<char*> args;
-    for (const std::string& a : argv)
-      args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    execv(POLYVISTA_EXECUTABLE, args.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  close(outFd);
-  close(errFd);
-  run.out = readFile(outPath);
-  run.err = readFile(errPath);
-  unlink(outPath);
-  unlink(errPath);
-  return run;
+// Runs the program with the given argument vector (argv[0] included).
+ChildRun runProgram(const std::vector<std::string>& argv) {
+  return runChild(POLYVISTA_EXECUTABLE, argv, launched());
 }
 
-ProgramRun runWith(std::vector<std::string> arguments) {
+ChildRun runWith(std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), "polyvista");
   return runProgram(arguments);
 }
 
-void expectClean(const ProgramRun& run, const std::string& what) {
+void expectClean(const ChildRun& run, const std::string& what) {
   EXPECT_EQ(run.exitCode, 0) << what;
   EXPECT_EQ(run.err, "") << what;
 }
 
 const std::string GOLDEN = POLYVISTA_GOLDEN_DIR;
+
+// A golden text as the program writes it when called as callName: the
+// files hold the texts for "polyvista", and a program started by Wine is
+// called by its Windows path, which ends in "polyvista.exe".
+std::string goldenText(const std::string& file) {
+  const std::string callName = LAUNCHER.empty() ? "polyvista" : "polyvista.exe";
+  std::string text = readFileBytes(GOLDEN + "/" + file);
+  const std::string golden = "polyvista ";
+  for (size_t at = text.find(golden); at != std::string::npos;
+       at = text.find(golden, at + callName.size() + 1)) {
+    text.replace(at, golden.size(), callName + " ");
+  }
+  return text;
+}
 
 TEST(ProgramOutput, Reports) {
   struct Case {
@@ -108,7 +95,7 @@ TEST(ProgramOutput, Reports) {
       {{"7", "/n"}, "\r\n    Polynom  +7\r\n\r\n"},
   };
   for (const Case& c : cases) {
-    ProgramRun run = runWith(c.arguments);
+    ChildRun run = runWith(c.arguments);
     EXPECT_EQ(run.out, c.report) << c.arguments[0] << " " << c.arguments[1];
     expectClean(run, c.arguments[0]);
   }
@@ -117,8 +104,8 @@ TEST(ProgramOutput, Reports) {
 // Without a display the report goes to the console as with /n, followed by
 // the note that the window could not be opened.
 TEST(ProgramOutput, WithoutWindowTheReportGoesToTheConsole) {
-  ProgramRun text = runWith({"1", "0", "-4", "/n"});
-  ProgramRun graphic = runWith({"1", "0", "-4"});
+  ChildRun text = runWith({"1", "0", "-4", "/n"});
+  ChildRun graphic = runWith({"1", "0", "-4"});
   EXPECT_EQ(graphic.out, text.out +
                              "Das Grafikfenster konnte nicht ge\x94"
                              "ffnet werden.\r\n");
@@ -126,7 +113,7 @@ TEST(ProgramOutput, WithoutWindowTheReportGoesToTheConsole) {
 }
 
 TEST(ProgramOutput, UsageText) {
-  const std::string usage = readFile(GOLDEN + "/usage.txt");
+  const std::string usage = goldenText("usage.txt");
   ASSERT_FALSE(usage.empty());
   const std::vector<std::vector<std::string>> usageLines = {
       {},
@@ -145,7 +132,7 @@ TEST(ProgramOutput, UsageText) {
       {"1", "inf", "/n"},
   };
   for (const std::vector<std::string>& arguments : usageLines) {
-    ProgramRun run = runWith(arguments);
+    ChildRun run = runWith(arguments);
     std::string line;
     for (const std::string& a : arguments)
       line += "[" + a + "]";
@@ -155,17 +142,18 @@ TEST(ProgramOutput, UsageText) {
 }
 
 TEST(ProgramOutput, HelpText) {
-  const std::string help = readFile(GOLDEN + "/help.txt");
+  const std::string help = goldenText("help.txt");
   ASSERT_FALSE(help.empty());
   for (const std::vector<std::string>& arguments :
        std::vector<std::vector<std::string>>{{"/?"}, {"1", "2", "/?"}, {"/n", "/?", "/x"}}) {
-    ProgramRun run = runWith(arguments);
+    ChildRun run = runWith(arguments);
     EXPECT_EQ(run.out, help) << arguments[0];
     expectClean(run, arguments[0]);
   }
 }
 
 TEST(ProgramOutput, CallNameIsTheLastPathComponent) {
+  if (!LAUNCHER.empty()) GTEST_SKIP() << "the launcher chooses argv[0]";
   struct Case {
     const char* argument0;
     const char* line;
@@ -177,11 +165,30 @@ TEST(ProgramOutput, CallNameIsTheLastPathComponent) {
       {"pv", "Anwendung: pv <Koeffizientenliste> [optionen]\r\n"},
   };
   for (const Case& c : cases) {
-    ProgramRun run = runProgram({c.argument0});
+    ChildRun run = runProgram({c.argument0});
     EXPECT_NE(run.out.find(c.line), std::string::npos) << c.argument0;
   }
-  ProgramRun hint = runProgram({"C:\\x\\pv.exe"});
+  ChildRun hint = runProgram({"C:\\x\\pv.exe"});
   EXPECT_NE(hint.out.find("           mehr Information mit pv.exe /?\r\n\r\n"), std::string::npos);
+}
+
+// Under Wine, argv[0] is the program's Windows path, so a copy of the
+// program under another name shows that name behind the last backslash.
+TEST(ProgramOutput, CallNameOfAProgramStartedFromAWindowsPath) {
+  if (LAUNCHER.empty()) GTEST_SKIP() << "only a launched program has a Windows path";
+  namespace fs = std::filesystem;
+  const fs::path folder =
+      fs::temp_directory_path() / ("polyvista-name-" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  const fs::path copy = folder / "PV.EXE";
+  fs::copy_file(POLYVISTA_EXECUTABLE, copy, fs::copy_options::overwrite_existing);
+  ChildRun run = runChild(copy.string(), {"", "/x"}, launched());
+  fs::remove_all(folder);
+  EXPECT_NE(run.out.find("Anwendung: PV.EXE <Koeffizientenliste> [optionen]\r\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("           mehr Information mit PV.EXE /?\r\n\r\n"), std::string::npos);
+  expectClean(run, "PV.EXE /x");
 }
 
 }  // namespace

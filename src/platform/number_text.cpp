@@ -101,10 +101,21 @@ double parseBasedInteger(std::string_view text) {
   return static_cast<double>(static_cast<int64_t>(value));
 }
 
-locale_t cLocale() {
-  static locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-  return locale;
+// strtod as in the "C" locale, whatever the user's locale says; end is set
+// as strtod sets it.
+#ifdef _WIN32
+// mingw-w64's own strtod reads the forms C99 defines (hexadecimal, inf,
+// nan), which the Windows C run time does not; the program never moves its
+// locale away from "C".
+double strtodInCLocale(const char* text, char** end) {
+  return __mingw_strtod(text, end);
 }
+#else
+double strtodInCLocale(const char* text, char** end) {
+  static locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  return strtod_l(text, end, cLocale);
+}
+#endif
 
 // The texts the program itself produces are plain decimals; from_chars reads
 // those without a copy. Anything it cannot settle goes to strtod.
@@ -130,7 +141,11 @@ double parseWithStrtod(std::string_view text) {
     if (c == 'd') c = 'e';
     if (c == 'D') c = 'E';
   }
-  return strtod_l(copy.c_str(), nullptr, cLocale());
+  char* end = nullptr;
+  const double value = strtodInCLocale(copy.c_str(), &end);
+  // Text without a number reads as +0 everywhere; mingw-w64's strtod would
+  // keep the sign of "--5".
+  return end == copy.c_str() ? 0.0 : value;
 }
 
 }  // namespace

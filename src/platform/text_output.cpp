@@ -1,16 +1,12 @@
 // Text output to the console (standard output).
 #include "platform/text_output.h"
 
-#include <fcntl.h>
-#include <langinfo.h>
-#include <locale.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "platform/console_writer.h"
 #include "platform/number_text.h"
 #include "platform/screen.h"
 
@@ -23,18 +19,9 @@ void noteWriteError(int errorNumber) {
   if (firstWriteError == 0) firstWriteError = errorNumber != 0 ? errorNumber : EIO;
 }
 
-// Runs before main: a closed standard output gets a descriptor open for
-// reading only, so that every write still fails with EBADF as on the closed
-// one, while no file the program opens later can take descriptor 1 and
-// receive the text.
-const bool standardOutputReserved = [] {
-  if (fcntl(STDOUT_FILENO, F_GETFD) == -1 && errno == EBADF) {
-    const int placeholder = open("/dev/null", O_RDONLY);
-    if (placeholder >= 0 && placeholder != STDOUT_FILENO) {
-      dup2(placeholder, STDOUT_FILENO);
-      close(placeholder);
-    }
-  }
+// Runs before main: a closed standard output fails every write.
+const bool standardOutputChecked = [] {
+  if (holdClosedStandardOutput()) noteWriteError(EBADF);
   return true;
 }();
 
@@ -45,37 +32,12 @@ std::string writeFailureMessage(int errorNumber) {
   return std::string("Fehler beim Schreiben der Ausgabe: ") + std::strerror(errorNumber);
 }
 
-// Decided once per stream: only a terminal whose locale says UTF-8 gets
-// converted text. The global locale is left alone so that no number
-// conversion can ever depend on it.
-bool terminalWantsUtf8(int fd) {
-  if (!isatty(fd)) return false;
-  locale_t user = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
-  if (user == static_cast<locale_t>(nullptr)) return false;
-  const char* codeset = nl_langinfo_l(CODESET, user);
-  bool utf8 = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
-  freelocale(user);
-  return utf8;
-}
-
-bool consoleWantsUtf8() {
-  static const bool wants = terminalWantsUtf8(STDOUT_FILENO);
-  return wants;
-}
-
 // Failures are remembered for standard output only: standard error has no
 // one left to tell.
-void writeStream(std::string_view bytes, bool utf8, std::FILE* stream) {
-  const std::string converted = utf8 ? convertCp850ToUtf8(bytes) : std::string();
-  const std::string_view text = utf8 ? std::string_view(converted) : bytes;
-  if (text.empty()) return;
-  if (std::fwrite(text.data(), 1, text.size(), stream) != text.size() && stream == stdout) {
-    noteWriteError(errno);
-  }
-}
-
-void writeConsole(std::string_view bytes) {
-  writeStream(bytes, consoleWantsUtf8(), stdout);
+void writeStream(std::string_view bytes, ConsoleStream stream) {
+  if (bytes.empty()) return;
+  errno = 0;
+  if (!writeConsole(stream, bytes) && stream == CONSOLE_OUTPUT) noteWriteError(errno);
 }
 
 }  // namespace
@@ -110,8 +72,8 @@ void printText(std::string_view text, bool lineBreak) {
     windowPrintText(text, lineBreak);
     return;
   }
-  writeConsole(text);
-  if (lineBreak) writeStream("\r\n", false, stdout);
+  writeStream(text, CONSOLE_OUTPUT);
+  if (lineBreak) writeStream("\r\n", CONSOLE_OUTPUT);
 }
 
 void printNumber(double x) {
@@ -132,7 +94,9 @@ void flushTextOutput() {
 }
 
 void writeStandardOutput(std::string_view bytes) {
-  writeStream(bytes, false, stdout);
+  if (bytes.empty()) return;
+  errno = 0;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) noteWriteError(errno);
 }
 
 bool textOutputFailed() {
@@ -140,7 +104,7 @@ bool textOutputFailed() {
 }
 
 int finishTextOutput() {
-  (void)standardOutputReserved;
+  (void)standardOutputChecked;
   flushTextOutput();
   if (firstWriteError == 0) return 0;
   if (firstWriteError != EPIPE) {
@@ -151,7 +115,6 @@ int finishTextOutput() {
 }
 
 void printErrorText(std::string_view text, bool lineBreak) {
-  static const bool utf8 = terminalWantsUtf8(STDERR_FILENO);
-  writeStream(text, utf8, stderr);
-  if (lineBreak) std::fwrite("\r\n", 1, 2, stderr);
+  writeStream(text, CONSOLE_ERROR);
+  if (lineBreak) writeStream("\r\n", CONSOLE_ERROR);
 }

@@ -1,8 +1,9 @@
 // Text output: where the program's texts go. Until the graphics window is
 // open they go to standard output, byte for byte in code page 850 with CR LF
 // line breaks. On a terminal whose character set is UTF-8 the four
-// non-ASCII characters the program writes are sent as UTF-8 instead, so
-// that they read correctly there; pipes and files always get the bytes.
+// non-ASCII characters the program writes are sent as UTF-8 instead, and a
+// Windows console gets the text as UTF-16, so that they read correctly
+// there; pipes and files always get the bytes (console_writer.h).
 #pragma once
 
 #include <string>
@@ -25,8 +26,8 @@ void flushTextOutput();
 
 // Failed writes. Every write to standard output (printText on the console,
 // writeStandardOutput, the flushes) that fails is remembered, the first
-// failure's errno kept. A closed standard output fails every write with
-// EBADF; its descriptor is held by a read-only /dev/null so that no file the
+// failure's errno kept. A closed standard output counts as failed from the
+// start; its descriptor is then held by /dev/null so that no file the
 // program opens later can receive the text.
 //
 // Usage, in every program: write with printText or writeStandardOutput, end

@@ -9,14 +9,15 @@
 #include <dlfcn.h>
 #include <time.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "platform/font_cp437.h"
 #include "platform/screen.h"
+#include "platform/typed_key.h"
 #include "platform/window_backend.h"
 #include "platform/window_fit.h"
 
@@ -185,16 +186,6 @@ void queueKeyDown(const SDL_Keysym& key) {
   }
 }
 
-// The window's character set is code page 437: a typed character it holds
-// arrives as its byte there, any other as "?".
-unsigned char cp437Byte(uint32_t code) {
-  if (code < 0x80) return static_cast<unsigned char>(code);
-  for (int b = 0x80; b < 256; ++b) {
-    if (CP437_UNICODE[b] == code) return static_cast<unsigned char>(b);
-  }
-  return '?';
-}
-
 void queueTypedText(const char* text) {
   const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
   while (*p != 0) {
@@ -213,7 +204,7 @@ void queueTypedText(const char* text) {
     ++p;
     for (; more > 0 && (*p & 0xC0) == 0x80; --more, ++p)
       code = (code << 6) | (*p & 0x3F);
-    queueKey(std::string(1, static_cast<char>(cp437Byte(code))));
+    queueKey(std::string(1, static_cast<char>(cp437ByteFor(code))));
   }
 }
 
@@ -344,8 +335,10 @@ void drawScaled(const Surface& framebuffer, SDL_Surface* target, const FramePlac
 }
 
 // Each notch of the wheel queues the key it stands for: up "+", down "-".
+// More notches than the queue holds would only drop each other.
 void queueWheelNotches(const SDL_MouseWheelEvent& wheel) {
-  int notches = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y;
+  int notches = std::clamp(wheel.y, -KEY_QUEUE_CAPACITY, KEY_QUEUE_CAPACITY);
+  if (wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
   for (; notches > 0; --notches)
     queueKey("+");
   for (; notches < 0; ++notches)

@@ -11,11 +11,14 @@
 # - the close button of the window manager (WM_DELETE_WINDOW) ends the
 #   program with exit code 0, with nothing on standard output or the error
 #   stream.
-# Usage: window_test.sh POLYVISTA POLYVISTA_SNAPSHOT
+# Usage: window_test.sh POLYVISTA POLYVISTA_SNAPSHOT [LAUNCHER]
+# LAUNCHER runs POLYVISTA when it is built for another system: Wine's
+# loader for polyvista.exe, whose window is checked the same way.
 set -euo pipefail
 
 polyvista=$1
 snapshot=$2
+launcher=(${3:+"$3"})
 screen_width=1024
 screen_height=768
 
@@ -67,10 +70,20 @@ start() {
   # window code itself is leak-checked by the unit tests on the memory
   # backend.
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-    "$polyvista" "$@" >"$work/stdout" 2>"$work/stderr" &
+    "${launcher[@]}" "$polyvista" "$@" >"$work/stdout" 2>"$work/stderr" &
   app=$!
-  window=$(timeout 10 xdotool search --sync --onlyvisible --name '^polyvista$' | head -n 1) ||
-    fail "no window named polyvista appeared for $*"
+  # Up to 30 s: a program under Wine starts slower. A search that meets a
+  # window just being destroyed fails, and is repeated.
+  window=""
+  for _ in 1 2 3; do
+    waitFor findWindow && break
+  done
+  [ -n "$window" ] || fail "no window named polyvista appeared for $*"
+}
+
+findWindow() {
+  window=$(xdotool search --onlyvisible --name '^polyvista$' 2>/dev/null | head -n 1)
+  [ -n "$window" ]
 }
 
 # Closes the window through the window manager and expects exit code 0.
