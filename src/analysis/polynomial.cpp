@@ -57,20 +57,20 @@ void appendExpressionTerm(std::string& text, double c, size_t index, size_t powe
 
 }  // namespace
 
-std::string polynomialText(const Polynomial& p, int mode) {
+std::string polynomialText(const Polynomial& p, PolynomialTextForm form) {
   const std::vector<double>& c = p.coefficients;
   size_t n = c.size();
   std::string text;
   for (size_t i = 0; i + 1 < n; ++i) {
-    if (mode == 1) {
+    if (form == POLYNOMIAL_DISPLAY) {
       appendDisplayTerm(text, c[i], i, n - 1 - i);
     } else {
       appendExpressionTerm(text, c[i], i, n - 1 - i);
     }
   }
   double constant = c[n - 1];
-  if (mode == 1) text += ' ';
+  if (form == POLYNOMIAL_DISPLAY) text += ' ';
   if (constant >= 0.0) text += '+';
-  text += mode == 1 ? formatNumber(constant) : formatNumberPositional(constant);
+  text += form == POLYNOMIAL_DISPLAY ? formatNumber(constant) : formatNumberPositional(constant);
   return text;
 }

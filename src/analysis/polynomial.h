@@ -23,6 +23,10 @@ inline int signOf(double v) {
 // Replaces d with the derivative of p; a constant gives {0.0}.
 void derivePolynomial(const Polynomial& p, Polynomial& d);
 
-// mode 1: the display text (" x^2 -2x +3"); mode 2: the expression text
-// for the evaluator ("1*x^2-2*x^1+3").
-std::string polynomialText(const Polynomial& p, int mode);
+// The two text forms of a polynomial.
+enum PolynomialTextForm {
+  POLYNOMIAL_DISPLAY = 1,     // the report's line: " x^2 -2x +3"
+  POLYNOMIAL_EXPRESSION = 2,  // for the evaluator: "1*x^2-2*x^1+3"
+};
+
+std::string polynomialText(const Polynomial& p, PolynomialTextForm form);

@@ -36,8 +36,8 @@ TEST(PolynomialText, DisplayAndExpressionForms) {
   };
   for (const TextCase& c : cases) {
     Polynomial p{c.coefficients};
-    EXPECT_EQ(polynomialText(p, 1), c.display) << c.display;
-    EXPECT_EQ(polynomialText(p, 2), c.expression) << c.expression;
+    EXPECT_EQ(polynomialText(p, POLYNOMIAL_DISPLAY), c.display) << c.display;
+    EXPECT_EQ(polynomialText(p, POLYNOMIAL_EXPRESSION), c.expression) << c.expression;
   }
 }
 

@@ -52,7 +52,7 @@ std::string classifyHit(const SearchHit& hit) {
 void printReport(const Polynomial& p, const std::vector<ReportRow>& rows) {
   printText("", true);
   printText("    Polynom ", false);
-  printText(polynomialText(p, 1), true);
+  printText(polynomialText(p, POLYNOMIAL_DISPLAY), true);
   printText("", true);
   for (const ReportRow& row : rows) {
     printReportRow(row);

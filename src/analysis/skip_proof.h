@@ -1,12 +1,13 @@
 // Skip proofs for the fast scan: the scan positions a block of steps
-// reaches, and two proofs that every value the scan computes across such a
-// block keeps its sign. Each proof returns true only when it holds; false
-// says nothing.
+// reaches, two proofs that every value the scan computes across such a block
+// keeps its sign, and the decision which block to skip. Each proof returns
+// true only when it holds; false says nothing.
 #pragma once
 
 #include <cstdint>
 
 #include "analysis/polynomial.h"
+#include "analysis/refinement.h"
 
 // The scan position `count` steps after x: exactly the value that `count`
 // repeated additions of step (each rounded as the scan rounds) give, found
@@ -69,3 +70,23 @@ void prepareDominantBound(const Polynomial& p, DominantBound& bound);
 // and has the sign `sign` (+1 or -1), because every partial Horner value
 // has the sign of the leading term there. False says nothing.
 bool dominantSignProved(const DominantBound& bound, double xa, double xb, int sign);
+
+// What the skip decision knows about the three lists of a search.
+struct SkipPlan {
+  bool enabled = false;        // some test can work
+  bool taylorEnabled = false;  // the error-bound test works for all three lists
+  SignBound bound[3];          // f, f', f''
+  DominantBound dominant[3];
+};
+
+// Fills plan for f, f' and f'' of q.
+void prepareSkipPlan(const Derivatives& q, SkipPlan& plan);
+
+// Tries to prove a block [xa, xb] of at least 32 scan positions, with
+// xb <= upper, on which every computed f, f', f'' keeps the sign in signs
+// and f is never zero. On success sets xb to the block's last position and
+// returns true; false proves nothing and leaves xb alone. In the verify
+// build every skipped block is walked again position by position, and a
+// violated claim aborts the program.
+bool trySkip(const SkipPlan& plan, const Derivatives& q, double xa, double upper, double step,
+             const int* signs, double& xb);

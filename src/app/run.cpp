@@ -14,6 +14,7 @@
 #include "app/usage_text.h"
 #include "eval/variables.h"
 #include "platform/screen.h"
+#include "platform/surface.h"
 #include "platform/text_output.h"
 #include "plot/display_loop.h"
 
@@ -41,7 +42,7 @@ int runPolyvista(int argc, char** argv) {
   const bool graphics = (options.flags & FLAG_NO_GRAPHICS) == 0;
   bool windowOpen = false;
   if (graphics) {
-    const int64_t height = int64_t{options.graphSize} + int64_t{8} * textRows;
+    const int64_t height = int64_t{options.graphSize} + int64_t{TEXT_CELL_PIXELS} * textRows;
     windowOpen =
         height <= INT32_MAX && openWindow(options.graphSize, static_cast<int32_t>(height), 24, 1);
   }

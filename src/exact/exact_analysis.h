@@ -16,8 +16,11 @@ constexpr uint32_t LABEL_MINIMUM = 4;
 constexpr uint32_t LABEL_SADDLE = 8;
 constexpr uint32_t LABEL_INFLECTION = 16;
 
-// Above this degree the analysis is refused instead of risking a hang.
-constexpr int MAX_EXACT_DEGREE = 10000;
+// Above this degree the analysis is refused instead of risking a hang:
+// exact isolation costs about the square of the degree times the size of
+// the coefficients, and a random degree-1000 polynomial with digits as
+// coefficients already takes seconds.
+constexpr int MAX_EXACT_DEGREE = 1000;
 
 struct ExactPoint {
   double x = 0.0;        // the exact point rounded to the nearest double

@@ -21,6 +21,14 @@ struct Expected {
   int multiplicity;
 };
 
+// 1e-300 x^200 - 1e300.
+std::vector<double> degree200() {
+  std::vector<double> c(201, 0.0);
+  c.front() = 1e-300;
+  c.back() = -1e300;
+  return c;
+}
+
 struct ClassicCase {
   const char* name;
   std::vector<double> coefficients;
@@ -161,6 +169,12 @@ const ClassicCase CLASSIC_CASES[] = {
      {{-1.0715086071862673e+301, 0, Z, 1},
       {0, -1.0715086071862673e+301, MIN, 0},
       {1.0715086071862673e+301, 0, Z, 1}},
+     0},
+    {"degree 200 from 1e-300 and 1e300",
+     degree200(),
+     -1e300,
+     1e300,
+     {{-1000, 0, Z, 1}, {0, -1.0000000000000001e+300, MIN, 0}, {1000, 0, Z, 1}},
      0},
     {"tiny coefficients, exact root", {1e-300, -1e-300}, -10, 10, {{1, 0, Z, 1}}, 0},
     {"huge coefficients",

@@ -66,6 +66,7 @@ void printAuditSection(const Options& options, const ExactAnalysis& analysis,
                 ", Fortsetzungsabstand " + formatNumber(options.continuation) + ")",
             true);
   printText("", true);
+  if (audit.rows.empty()) printText(" Keine Zeilen.", true);
   for (const AuditedRow& row : audit.rows) {
     printReportRow(row.row);
     printText(std::string("   [").append(verdictWord(row.verdict)).append("]"), true);

@@ -30,7 +30,7 @@ std::string auditSummary(const ScanAudit& audit);
 
 // Writes the whole report: empty line, polynomial line, empty line, the
 // points (or the line that the interval holds none), the count of points
-// outside, then the scan's rows with their verdicts, the missed points and
-// the summary.
+// outside, then the scan's rows with their verdicts (or a line that there
+// are none), the missed points and the summary.
 void printExactReport(const Polynomial& p, const Options& options, const ExactAnalysis& analysis,
                       const ScanAudit& audit);

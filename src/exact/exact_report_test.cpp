@@ -92,6 +92,7 @@ TEST(PrintExactReport, EmptyIntervalAndPointsOutside) {
       " 3 weitere Punkte liegen au\xE1"
       "erhalb des Intervalls.\r\n"
       "\r\n    Suchlauf von polyvista (Schrittweite 1e-05, Fortsetzungsabstand 1e-07)\r\n\r\n"
+      " Keine Zeilen.\r\n"
       "\r\n Suchlauf: 0 Zeilen, davon 0 best\x84tigt, 0 Wiederholungen, 0 mit anderer "
       "Bezeichnung, 0 ohne Punkt; 0 Punkte nicht gefunden.\r\n";
   std::string second = block;

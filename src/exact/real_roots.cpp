@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "exact/descartes.h"
 #include "exact/dyadic_rounding.h"
 
 namespace {
@@ -13,6 +14,12 @@ namespace {
 // Relative accuracy asked of the root finder: a little more than a double,
 // so that most roots round at once.
 constexpr slong ISOLATION_PRECISION = 80;
+
+// Descartes' rule may bisect this often (plus as often per degree) before
+// the isolation turns to Arb: deep bisection means roots of very different
+// sizes or very close together, which the balls handle better.
+constexpr long DESCARTES_BUDGET = 200;
+constexpr long DESCARTES_BUDGET_PER_DEGREE = 20;
 
 int signOf(const fmpz_t v) {
   return fmpz_sgn(v);
@@ -34,7 +41,7 @@ void splitAt(RootEnclosure& r, const fmpz_poly_t q, const arf_t t) {
 
 // Turns a closed interval [low, high] that holds exactly one root of q into
 // an enclosure: an end that is a root makes the root exact.
-RootEnclosure enclosureOf(const fmpz_poly_t q, const arf_t low, const arf_t high) {
+RootEnclosure enclosureOfClosed(const fmpz_poly_t q, const arf_t low, const arf_t high) {
   RootEnclosure r;
   arf_set(r.low.v, low);
   arf_set(r.high.v, high);
@@ -47,6 +54,79 @@ RootEnclosure enclosureOf(const fmpz_poly_t q, const arf_t low, const arf_t high
     r.signLow = 0;
   }
   return r;
+}
+
+// Turns an open interval (low, high) that holds exactly one root of q into
+// an enclosure; either end may be another root of q. Just inside such an
+// end q has the sign of q' there (low end) or the opposite one (high end),
+// as every root of q is simple; bisection moves the end off the root.
+RootEnclosure enclosureOfOpen(const fmpz_poly_t q, const arf_t low, const arf_t high) {
+  RootEnclosure r;
+  arf_set(r.low.v, low);
+  arf_set(r.high.v, high);
+  int signLow = signAt(q, low);
+  int signHigh = signAt(q, high);
+  int insideLow = signLow;
+  if (signLow == 0) {
+    IntPoly derivative;
+    fmpz_poly_derivative(derivative.v, q);
+    insideLow = signAt(derivative.v, low);
+  }
+  Dyadic middle;
+  while (signLow == 0 || signHigh == 0) {
+    arf_add(middle.v, r.low.v, r.high.v, ARF_PREC_EXACT, ARF_RND_DOWN);
+    arf_mul_2exp_si(middle.v, middle.v, -1);
+    int s = signAt(q, middle.v);
+    if (s == 0) {
+      arf_set(r.low.v, middle.v);
+      arf_set(r.high.v, middle.v);
+      return r;
+    }
+    if (s == insideLow) {
+      arf_set(r.low.v, middle.v);
+      signLow = insideLow = s;
+    } else {
+      arf_set(r.high.v, middle.v);
+      signHigh = s;
+    }
+  }
+  r.signLow = signLow;
+  return r;
+}
+
+// Every real root of p by Arb's certified complex root finder: slower than
+// Descartes' rule on ordinary polynomials, but its floating-point balls do
+// not mind roots of wildly different sizes.
+// REQUIRES: p squarefree, p(0) != 0.
+std::vector<RootEnclosure> isolateByBalls(const fmpz_poly_t p, const fmpz_poly_t q) {
+  std::vector<RootEnclosure> roots;
+  slong n = fmpz_poly_degree(p);
+  Dyadic low, high, zero;
+  acb_ptr found = _acb_vec_init(n);
+  arb_fmpz_poly_complex_roots(found, p, 0, ISOLATION_PRECISION);
+  // Real roots come first, ascending, with an imaginary part of exactly 0.
+  for (slong i = 0; i < n && arb_is_zero(acb_imagref(found + i)); ++i) {
+    arb_get_interval_arf(low.v, high.v, acb_realref(found + i), ARF_PREC_EXACT);
+    RootEnclosure r = enclosureOfClosed(p, low.v, high.v);
+    if (!isExact(r) && arf_sgn(r.low.v) < 0 && arf_sgn(r.high.v) > 0) splitAt(r, p, zero.v);
+    roots.push_back(isExact(r) ? std::move(r) : enclosureOfOpen(q, r.low.v, r.high.v));
+  }
+  _acb_vec_clear(found, n);
+  return roots;
+}
+
+// The roots of p as enclosures for q, which is p or x p: no end of an
+// enclosure is a root of q.
+std::vector<RootEnclosure> isolateNonZeroRoots(const fmpz_poly_t p, const fmpz_poly_t q) {
+  std::vector<IsolatingInterval> intervals;
+  long budget = DESCARTES_BUDGET_PER_DEGREE * fmpz_poly_degree(p) + DESCARTES_BUDGET;
+  if (!isolateByDescartes(p, budget, intervals)) return isolateByBalls(p, q);
+  std::vector<RootEnclosure> roots;
+  for (const IsolatingInterval& i : intervals) {
+    roots.push_back(i.exact ? enclosureOfClosed(q, i.low.v, i.high.v)
+                            : enclosureOfOpen(q, i.low.v, i.high.v));
+  }
+  return roots;
 }
 
 }  // namespace
@@ -81,32 +161,19 @@ int signAt(const fmpz_poly_t q, const arf_t t) {
 }
 
 std::vector<RootEnclosure> isolateRealRoots(const fmpz_poly_t q) {
-  // The finder wants no root at 0; a squarefree q has it at most once.
+  // Both isolations want no root at 0; a squarefree q has it at most once.
   IntPoly p;
   bool rootAtZero = fmpz_is_zero(q->coeffs);
   fmpz_poly_shift_right(p.v, q, rootAtZero ? 1 : 0);
-  slong n = fmpz_poly_degree(p.v);
-
   std::vector<RootEnclosure> roots;
-  Dyadic low, high, zero;
-  if (n >= 1) {
-    acb_ptr found = _acb_vec_init(n);
-    arb_fmpz_poly_complex_roots(found, p.v, 0, ISOLATION_PRECISION);
-    // Real roots come first, ascending, with an imaginary part of exactly 0.
-    for (slong i = 0; i < n && arb_is_zero(acb_imagref(found + i)); ++i) {
-      arb_get_interval_arf(low.v, high.v, acb_realref(found + i), ARF_PREC_EXACT);
-      RootEnclosure r = enclosureOf(p.v, low.v, high.v);
-      if (!isExact(r) && arf_sgn(r.low.v) < 0 && arf_sgn(r.high.v) > 0) splitAt(r, p.v, zero.v);
-      if (!isExact(r)) r.signLow = signAt(q, r.low.v);  // the sign of q, not of p
-      roots.push_back(std::move(r));
-    }
-    _acb_vec_clear(found, n);
-  }
+  if (fmpz_poly_degree(p.v) >= 1) roots = isolateNonZeroRoots(p.v, q);
   if (rootAtZero) {
+    Dyadic zero;
     size_t at = 0;
     while (at < roots.size() && arf_sgn(roots[at].low.v) < 0)
       ++at;
-    roots.insert(roots.begin() + static_cast<std::ptrdiff_t>(at), enclosureOf(q, zero.v, zero.v));
+    roots.insert(roots.begin() + static_cast<std::ptrdiff_t>(at),
+                 enclosureOfClosed(q, zero.v, zero.v));
   }
   return roots;
 }

@@ -72,19 +72,19 @@ DisplayCurves makeDisplayCurves(const Polynomial& f) {
   derivePolynomial(f, d1);
   derivePolynomial(d1, d2);
   derivePolynomial(d2, d3);
-  return {polynomialText(f, 2), polynomialText(d1, 2), polynomialText(d2, 2),
-          polynomialText(d3, 2)};
+  return {polynomialText(f, POLYNOMIAL_EXPRESSION), polynomialText(d1, POLYNOMIAL_EXPRESSION),
+          polynomialText(d2, POLYNOMIAL_EXPRESSION), polynomialText(d3, POLYNOMIAL_EXPRESSION)};
 }
 
 PlotImage* renderDisplayGraph(const DisplayCurves& curves, int32_t graphSize, uint32_t flags,
                               double r) {
-  PlotImage* image =
-      createPlot(curves.f, -r, r, -r, r, graphSize, graphSize, 1.0, 1.0, COLOUR_WHITE, 0);
+  PlotImage* image = createPlot(curves.f, -r, r, -r, r, graphSize, graphSize, 1.0, 1.0,
+                                COLOUR_WHITE, PLOT_WITH_AXES);
   if (image == nullptr) return nullptr;
   const std::string* texts[] = {&curves.d1, &curves.d2, &curves.d3};
   for (int i = 0; i < 3; ++i) {
     if ((flags & DERIVATIVES[i].flag) == 0) continue;
-    renderPlot(image, *texts[i], -r, r, -r, r, 1.0, 1.0, DERIVATIVES[i].colour, 1);
+    renderPlot(image, *texts[i], -r, r, -r, r, 1.0, 1.0, DERIVATIVES[i].colour, PLOT_CURVE_ONLY);
   }
   return image;
 }

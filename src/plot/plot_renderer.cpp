@@ -57,17 +57,16 @@ void drawTicks(PlotImage* image, double rangeStart, double rangeEnd, double tick
 
 PlotImage* createPlot(std::string_view expression, double xMin, double xMax, double yMin,
                       double yMax, int32_t width, int32_t height, double xTickStep,
-                      double yTickStep, uint32_t colour, int32_t noAxes) {
+                      double yTickStep, uint32_t colour, PlotAxes axes) {
   PlotImage* image = createImage(width, height, COLOUR_BLACK);
   // Without an image, renderPlot would draw onto the window itself.
   if (image == nullptr) return nullptr;
-  return renderPlot(image, expression, xMin, xMax, yMin, yMax, xTickStep, yTickStep, colour,
-                    noAxes);
+  return renderPlot(image, expression, xMin, xMax, yMin, yMax, xTickStep, yTickStep, colour, axes);
 }
 
 PlotImage* renderPlot(PlotImage* image, std::string_view expression, double xMin, double xMax,
                       double yMin, double yMax, double xTickStep, double yTickStep, uint32_t colour,
-                      int32_t noAxes) {
+                      PlotAxes axes) {
   if (!(xTickStep > 0.0) || !(yTickStep > 0.0)) {
     drawText(image, 1, 1, ERROR_LABEL, COLOUR_WHITE);
     return image;
@@ -91,7 +90,7 @@ PlotImage* renderPlot(PlotImage* image, std::string_view expression, double xMin
   const double originColumn =
       static_cast<double>(std::nearbyint(-static_cast<long double>(xMin) * scaleX));
 
-  if (noAxes == 0) {
+  if (axes == PLOT_WITH_AXES) {
     const float row = static_cast<float>(originRow);
     const float column = static_cast<float>(originColumn);
     if (originRow >= 0 && originRow < h) {

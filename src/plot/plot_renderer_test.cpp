@@ -17,10 +17,10 @@ class PlotRendererTest : public ::testing::Test {
 
   // The picture of expression rendered on a fresh width x height image.
   static std::string render(const char* expression, double xMin, double xMax, double yMin,
-                            double yMax, int32_t width, int32_t height, int32_t noAxes,
+                            double yMax, int32_t width, int32_t height, PlotAxes axes,
                             double tickStep = 1.0) {
     PlotImage* image = createPlot(expression, xMin, xMax, yMin, yMax, width, height, tickStep,
-                                  tickStep, COLOUR_WHITE, noAxes);
+                                  tickStep, COLOUR_WHITE, axes);
     if (image == nullptr) return "no image";
     std::string text = picture(*image);
     destroyImage(image);
@@ -31,7 +31,7 @@ class PlotRendererTest : public ::testing::Test {
 TEST_F(PlotRendererTest, AxesWithArrowheadsAndTicksOnePixelBelowTheirValues) {
   // [-2, 2] on 16 pixels: 4 pixels per unit, origin at column 8, row 7.
   // Value 1 lies on row 3, its tick on row 4; the curve lies above the range.
-  EXPECT_EQ(render("x+5", -2, 2, -2, 2, 16, 16, 0),
+  EXPECT_EQ(render("x+5", -2, 2, -2, 2, 16, 16, PLOT_WITH_AXES),
             "......aaaaa.....\n"
             ".......aaa......\n"
             "......a.a.a.....\n"
@@ -96,11 +96,11 @@ TEST_F(PlotRendererTest, CurveShapesOnTheImage) {
        "................\n"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(render(c.expression, -2, 2, -2, 2, 16, 16, 1), c.expected) << c.what;
+    EXPECT_EQ(render(c.expression, -2, 2, -2, 2, 16, 16, PLOT_CURVE_ONLY), c.expected) << c.what;
 }
 
 TEST_F(PlotRendererTest, ReversedSymmetricRangeHasBothAxesNoTicksAndNoCurve) {
-  EXPECT_EQ(render("x", 2, -2, 2, -2, 16, 16, 0),
+  EXPECT_EQ(render("x", 2, -2, 2, -2, 16, 16, PLOT_WITH_AXES),
             "........a.......\n"
             ".......aaa......\n"
             "......a.a.a.....\n"
@@ -132,11 +132,11 @@ TEST_F(PlotRendererTest, ErrorLabelForUndefinedNamesAndBadTickSteps) {
       "..........................................\n"
       "..........................................\n";
   // An undefined name fails every column with a code other than 11.
-  EXPECT_EQ(render("y*x", -2, 2, -2, 2, 42, 10, 1), label);
+  EXPECT_EQ(render("y*x", -2, 2, -2, 2, 42, 10, PLOT_CURVE_ONLY), label);
   // A tick step that is not positive (or not a number) gives the label
   // alone, axes or not.
-  EXPECT_EQ(render("0*x", -2, 2, -2, 2, 42, 10, 0, 0.0), label);
-  EXPECT_EQ(render("0*x", -2, 2, -2, 2, 42, 10, 0, NAN), label);
+  EXPECT_EQ(render("0*x", -2, 2, -2, 2, 42, 10, PLOT_WITH_AXES, 0.0), label);
+  EXPECT_EQ(render("0*x", -2, 2, -2, 2, 42, 10, PLOT_WITH_AXES, NAN), label);
 }
 
 TEST_F(PlotRendererTest, ExponentFormInTheExpressionGivesNoCurveAndNoLabel) {
@@ -145,13 +145,13 @@ TEST_F(PlotRendererTest, ExponentFormInTheExpressionGivesNoCurveAndNoLabel) {
   std::string expected;
   for (int i = 0; i < 16; ++i)
     expected += empty;
-  EXPECT_EQ(render("1e-05*x^2", -2, 2, -2, 2, 16, 16, 1), expected);
+  EXPECT_EQ(render("1e-05*x^2", -2, 2, -2, 2, 16, 16, PLOT_CURVE_ONLY), expected);
 }
 
 TEST_F(PlotRendererTest, TinyRangesKeepTheCurveAroundZero) {
   // [-0.0002, 0.0002]: the columns next to 0 stand for x = -2.5e-05 and
   // 2.5e-05, whose texts are written positionally, so y = x is unbroken.
-  EXPECT_EQ(render("x", -0.0002, 0.0002, -0.0002, 0.0002, 16, 16, 1),
+  EXPECT_EQ(render("x", -0.0002, 0.0002, -0.0002, 0.0002, 16, 16, PLOT_CURVE_ONLY),
             "...............W\n"
             "..............W.\n"
             ".............W..\n"
@@ -172,7 +172,8 @@ TEST_F(PlotRendererTest, TinyRangesKeepTheCurveAroundZero) {
 
 TEST_F(PlotRendererTest, LargeGraphPlacesAxisTicksAndCurveAtLiteralPixels) {
   // [-2, 2] on 800 pixels: 200 pixels per unit, origin column 400, row 399.
-  PlotImage* image = createPlot("x^2-1", -2, 2, -2, 2, 800, 800, 1.0, 1.0, COLOUR_WHITE, 0);
+  PlotImage* image =
+      createPlot("x^2-1", -2, 2, -2, 2, 800, 800, 1.0, 1.0, COLOUR_WHITE, PLOT_WITH_AXES);
   ASSERT_NE(image, nullptr);
   const Surface& s = *image;
   EXPECT_EQ(pixelAt(s, 0, 399), COLOUR_AXIS_GREY);
@@ -204,7 +205,7 @@ TEST_F(PlotRendererTest, LargeGraphPlacesAxisTicksAndCurveAtLiteralPixels) {
 TEST_F(PlotRendererTest, HugeRangesDrawTheirTicksAsOneBandWithoutHanging) {
   // A trillion ticks across 16 pixels: every pixel along each axis carries
   // one, between the arrowheads; the curve 0 runs along the axis.
-  EXPECT_EQ(render("0*x", -1e12, 1e12, -1e12, 1e12, 16, 16, 0),
+  EXPECT_EQ(render("0*x", -1e12, 1e12, -1e12, 1e12, 16, 16, PLOT_WITH_AXES),
             "......aaaaa.....\n"
             "......aaaaa.....\n"
             "......aaaaa.....\n"
@@ -225,10 +226,11 @@ TEST_F(PlotRendererTest, HugeRangesDrawTheirTicksAsOneBandWithoutHanging) {
 
 TEST_F(PlotRendererTest, RenderingOntoTheWindowAndWithoutAnImage) {
   // No image: the window is the target, 64 x 64 here.
-  renderPlot(nullptr, "0*x", -2, 2, -2, 2, 1.0, 1.0, COLOUR_WHITE, 1);
+  renderPlot(nullptr, "0*x", -2, 2, -2, 2, 1.0, 1.0, COLOUR_WHITE, PLOT_CURVE_ONLY);
   EXPECT_EQ(pixelAt(windowSurface(), 10, 31), COLOUR_WHITE);  // row 32 - 0 - 1
   // An image that cannot be made leaves the window untouched.
-  EXPECT_EQ(createPlot("0*x-1", -2, 2, -2, 2, 0, 10, 1.0, 1.0, COLOUR_RED, 1), nullptr);
+  EXPECT_EQ(createPlot("0*x-1", -2, 2, -2, 2, 0, 10, 1.0, 1.0, COLOUR_RED, PLOT_CURVE_ONLY),
+            nullptr);
   EXPECT_EQ(pixelAt(windowSurface(), 10, 47), COLOUR_BLACK);
 }
 

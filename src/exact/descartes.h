@@ -1,0 +1,27 @@
+// Real root isolation by Descartes' rule of signs (the bisection of Vincent,
+// Collins and Akritas) on exact integer polynomials: FLINT's Taylor shifts
+// and exact sign counts, nothing else.
+#pragma once
+
+#include <vector>
+
+#include "exact/flint_values.h"
+
+// An interval that holds exactly one real root: the open interval between
+// low and high, or the single value low when exact.
+struct IsolatingInterval {
+  Dyadic low;
+  Dyadic high;
+  bool exact = false;
+};
+
+// Appends one interval per real root of q to roots, ascending, and returns
+// true; returns false (roots then unspecified) when isolation would take more
+// than budget bisection steps.
+// REQUIRES: q squarefree, degree at least 1, q(0) != 0.
+bool isolateByDescartes(const fmpz_poly_t q, long budget, std::vector<IsolatingInterval>& roots);
+
+// log2 of a power of two above the absolute value of every root of q, from
+// Fujiwara's bound; may be negative.
+// REQUIRES: degree at least 1.
+slong rootBoundExponent(const fmpz_poly_t q);
