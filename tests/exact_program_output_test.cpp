@@ -92,7 +92,7 @@ TEST(ExactProgramOutput, RefusalsNameTheReasonOnStandardError) {
     std::vector<std::string> arguments;
     std::string err;
   };
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {{}, "Es ist kein Argument angegeben (oder das erste ist leer).\r\n"},
       {{"1", "/x"}, "Argument 2 \"/x\": unbekannter Schalter.\r\n"},
       {{"0", "0", "/i", "-1"},
@@ -106,6 +106,15 @@ TEST(ExactProgramOutput, RefusalsNameTheReasonOnStandardError) {
        "r das Intervall -10 bis 10: die Suche k\x84"
        "me nicht voran.\r\n"},
   };
+  // Beyond the degree limit of the exact analysis (x^1001 - 1), refused
+  // before the scan starts.
+  std::vector<std::string> huge(1000, "0");
+  huge.insert(huge.begin(), "1");
+  huge.push_back("-1");
+  cases.push_back({huge,
+                   "Der Grad 1001 liegt \x81"
+                   "ber 1000: so gro\xE1"
+                   "e Polynome werden nicht exakt untersucht.\r\n"});
   for (const Case& c : cases) {
     ChildRun run = runExact(c.arguments);
     EXPECT_EQ(run.out, "") << joined(c.arguments);

@@ -27,6 +27,7 @@ const std::vector<Call>& callsThatWrite() {
       {EVALEXPR_EXECUTABLE, {"evalexpr"}, "1+1\n2*3\n"},
       {EVALEXPR_EXECUTABLE, {"evalexpr", "--help"}, ""},
       {SNAPSHOT_EXECUTABLE, {"polyvista-snapshot", "--help"}, ""},
+      {POLYVISTA_EXACT_EXECUTABLE, {"polyvista-exact", "/?"}, ""},
       {POLYVISTA_EXACT_EXECUTABLE, {"polyvista-exact", "1", "-4", "6", "-4", "1"}, ""},
       {POLYVISTA_EXACT_EXECUTABLE, {"polyvista-exact", "--json", "1", "0", "-4"}, ""},
   };

@@ -94,6 +94,17 @@ TEST_F(SnapshotFileTest, WritesThePictureWhenTheKeysAreUsedUp) {
   EXPECT_EQ(directoryEntries(directory), std::vector<std::string>{"out.png"});
 }
 
+// A closed standard output fails the run, but the picture file must not take
+// its descriptor: the picture is complete.
+TEST_F(SnapshotFileTest, AClosedStandardOutputLeavesThePictureIntact) {
+  ChildRun run = snapshot(picture, "", withOutput(StandardOutput::CLOSED));
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "Fehler beim Schreiben der Ausgabe: Bad file descriptor\r\n");
+  const std::string bytes = readFileBytes(picture);
+  EXPECT_EQ(bytes.substr(0, 8), "\x89PNG\r\n\x1a\n");
+  EXPECT_EQ(bytes.substr(bytes.size() - 8, 4), "IEND");
+}
+
 TEST_F(SnapshotFileTest, ARunThatEndsBeforeTheKeysAreUsedUpSaysSo) {
   struct Case {
     const char* keys;
