@@ -16,7 +16,7 @@ constexpr uint32_t ALL_CURVES =
 
 void BM_RenderAllCurves800(benchmark::State& state) {
   defineConstants();
-  openWindow(800, 880, 24, 1);
+  openWindow(800, 880, WINDOW_COLOUR_DEPTH, WINDOW_PAGES);
   const DisplayCurves curves = makeDisplayCurves(Polynomial{{-1, 3, 0, -3.5}});
   for (auto _ : state) {
     PlotImage* image = renderDisplayGraph(curves, 800, ALL_CURVES, 5.0);
@@ -30,7 +30,7 @@ BENCHMARK(BM_RenderAllCurves800)->Unit(benchmark::kMillisecond);
 // The whole redraw of one key: clear, render, XOR blit, legend, prompt.
 void BM_RedrawPass800(benchmark::State& state) {
   defineConstants();
-  openWindow(800, 880, 24, 1);
+  openWindow(800, 880, WINDOW_COLOUR_DEPTH, WINDOW_PAGES);
   const DisplayCurves curves = makeDisplayCurves(Polynomial{{-1, 3, 0, -3.5}});
   PlotImage* image = showDisplayPass(curves, 800, ALL_CURVES, 10, 5.0);
   for (auto _ : state) {

@@ -65,7 +65,7 @@ void sendPlus(Display* display, Window window) {
 void BM_KeyToNewFrame800(benchmark::State& state) {
   const int factor = static_cast<int>(state.range(0));
   const char* name = std::getenv("DISPLAY");
-  if (name == nullptr || !openWindow(800, 880, 24, 1)) {
+  if (name == nullptr || !openWindow(800, 880, WINDOW_COLOUR_DEPTH, WINDOW_PAGES)) {
     state.SkipWithError("no X display: run under xvfb-run");
     return;
   }

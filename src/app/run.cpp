@@ -43,8 +43,8 @@ int runPolyvista(int argc, char** argv) {
   bool windowOpen = false;
   if (graphics) {
     const int64_t height = int64_t{options.graphSize} + int64_t{TEXT_CELL_PIXELS} * textRows;
-    windowOpen =
-        height <= INT32_MAX && openWindow(options.graphSize, static_cast<int32_t>(height), 24, 1);
+    windowOpen = height <= INT32_MAX && openWindow(options.graphSize, static_cast<int32_t>(height),
+                                                   WINDOW_COLOUR_DEPTH, WINDOW_PAGES);
   }
 
   printReport(polynomial, rows);

@@ -31,6 +31,10 @@ struct SurfaceSize {
 // backend cannot show one. depth and pages are accepted for the record; the
 // window always has 32-bit pixels and one page.
 bool openWindow(int32_t width, int32_t height, int32_t depth, int32_t pages);
+
+// The colour depth and page count every caller asks for.
+constexpr int32_t WINDOW_COLOUR_DEPTH = 24;
+constexpr int32_t WINDOW_PAGES = 1;
 bool windowIsOpen();
 // Closes the window; text goes to standard output again.
 void closeWindow();

@@ -49,11 +49,11 @@ std::string grid(int32_t rows, int32_t columns) {
 }
 
 TEST_F(ScreenTest, OpensOnlyUsableSizesAllBlackWithTheCursorHome) {
-  EXPECT_FALSE(openWindow(0, 100, 24, 1));
-  EXPECT_FALSE(openWindow(100, -1, 24, 1));
-  EXPECT_FALSE(openWindow(8193, 100, 24, 1));
+  EXPECT_FALSE(openWindow(0, 100, WINDOW_COLOUR_DEPTH, WINDOW_PAGES));
+  EXPECT_FALSE(openWindow(100, -1, WINDOW_COLOUR_DEPTH, WINDOW_PAGES));
+  EXPECT_FALSE(openWindow(8193, 100, WINDOW_COLOUR_DEPTH, WINDOW_PAGES));
   EXPECT_FALSE(windowIsOpen());
-  ASSERT_TRUE(openWindow(20, 17, 24, 1));
+  ASSERT_TRUE(openWindow(20, 17, WINDOW_COLOUR_DEPTH, WINDOW_PAGES));
   EXPECT_EQ(windowSize().width, 20);
   EXPECT_EQ(windowSize().height, 17);
   EXPECT_EQ(picture(windowSurface(), 19, 16, 1, 1), ".\n");
@@ -66,7 +66,7 @@ TEST_F(ScreenTest, WithoutAWindowThereAreNoImagesAndDrawingDoesNothing) {
   drawLine(nullptr, 0, 0, 5, 5, COLOUR_WHITE);
   blitImage(nullptr, 0, 0, BLIT_COPY);
   EXPECT_EQ(pollKey(), "");
-  ASSERT_TRUE(openWindow(10, 10, 24, 1));
+  ASSERT_TRUE(openWindow(10, 10, WINDOW_COLOUR_DEPTH, WINDOW_PAGES));
   EXPECT_EQ(createImage(0, 10, COLOUR_WHITE), nullptr);
   Surface* image = createImage(3, 2, COLOUR_RED);
   ASSERT_NE(image, nullptr);
@@ -76,7 +76,7 @@ TEST_F(ScreenTest, WithoutAWindowThereAreNoImagesAndDrawingDoesNothing) {
 }
 
 TEST_F(ScreenTest, DrawingTargetsTheImageOrTheWindow) {
-  ASSERT_TRUE(openWindow(4, 3, 24, 1));
+  ASSERT_TRUE(openWindow(4, 3, WINDOW_COLOUR_DEPTH, WINDOW_PAGES));
   Surface* image = createImage(2, 2, COLOUR_BLACK);
   setPixel(image, 1, 1, COLOUR_WHITE);
   drawLine(nullptr, 0, 0, 3, 0, COLOUR_RED);
@@ -91,7 +91,7 @@ TEST_F(ScreenTest, DrawingTargetsTheImageOrTheWindow) {
 }
 
 TEST_F(ScreenTest, TextWrapsAfterTheLastColumnAndLineBreaksStartTheNextRow) {
-  ASSERT_TRUE(openWindow(24, 32, 24, 1));  // 4 rows of 3 cells
+  ASSERT_TRUE(openWindow(24, 32, WINDOW_COLOUR_DEPTH, WINDOW_PAGES));  // 4 rows of 3 cells
   printText("ABCD", false);
   printText("", true);
   printText("E", true);
@@ -106,7 +106,8 @@ TEST_F(ScreenTest, TextWrapsAfterTheLastColumnAndLineBreaksStartTheNextRow) {
 }
 
 TEST_F(ScreenTest, OutputBelowTheLastRowScrollsUpOneTextRow) {
-  ASSERT_TRUE(openWindow(16, 26, 24, 1));  // 3 rows of 2 cells, 2 pixel rows below
+  ASSERT_TRUE(openWindow(16, 26, WINDOW_COLOUR_DEPTH,
+                         WINDOW_PAGES));  // 3 rows of 2 cells, 2 pixel rows below
   fillBox(nullptr, 0, 24, 15, 25, COLOUR_RED);
   printText("A", true);
   printText("B", true);
@@ -128,7 +129,7 @@ TEST_F(ScreenTest, OutputBelowTheLastRowScrollsUpOneTextRow) {
 }
 
 TEST_F(ScreenTest, SetCursorIgnoresCellsOutsideTheGrid) {
-  ASSERT_TRUE(openWindow(24, 16, 24, 1));  // 2 rows of 3 cells
+  ASSERT_TRUE(openWindow(24, 16, WINDOW_COLOUR_DEPTH, WINDOW_PAGES));  // 2 rows of 3 cells
   setCursor(2, 3);
   setCursor(3, 1);
   setCursor(1, 4);
@@ -141,7 +142,7 @@ TEST_F(ScreenTest, SetCursorIgnoresCellsOutsideTheGrid) {
 }
 
 TEST_F(ScreenTest, CellsTakeTheTextColourOnABlackBackground) {
-  ASSERT_TRUE(openWindow(16, 8, 24, 1));
+  ASSERT_TRUE(openWindow(16, 8, WINDOW_COLOUR_DEPTH, WINDOW_PAGES));
   fillBox(nullptr, 0, 0, 15, 7, COLOUR_RED);
   setTextColour(COLOUR_YELLOW);
   setCursor(1, 2);
@@ -158,7 +159,7 @@ TEST_F(ScreenTest, CellsTakeTheTextColourOnABlackBackground) {
 }
 
 TEST_F(ScreenTest, CarriageReturnAndLineFeedInsideTheText) {
-  ASSERT_TRUE(openWindow(24, 16, 24, 1));
+  ASSERT_TRUE(openWindow(24, 16, WINDOW_COLOUR_DEPTH, WINDOW_PAGES));
   printText("AB\rC\r\nD", false);
   EXPECT_EQ(grid(2, 3),
             "CB.\n"
@@ -166,7 +167,7 @@ TEST_F(ScreenTest, CarriageReturnAndLineFeedInsideTheText) {
 }
 
 TEST_F(ScreenTest, TheKeyQueueKeepsTheNewestFifteenInOrder) {
-  ASSERT_TRUE(openWindow(8, 8, 24, 1));
+  ASSERT_TRUE(openWindow(8, 8, WINDOW_COLOUR_DEPTH, WINDOW_PAGES));
   for (char c = 'a'; c <= 'p'; ++c)
     queueKey(std::string(1, c));  // 16 keys
   queueKey("\xFFk");              // drops "b"
@@ -178,7 +179,7 @@ TEST_F(ScreenTest, TheKeyQueueKeepsTheNewestFifteenInOrder) {
 }
 
 TEST_F(ScreenTest, WhatIsDrawnIsShownWhenTheProgramPollsOrPauses) {
-  ASSERT_TRUE(openWindow(8, 8, 24, 1));
+  ASSERT_TRUE(openWindow(8, 8, WINDOW_COLOUR_DEPTH, WINDOW_PAGES));
   int shown = memoryPresentCount();
   pollKey();
   EXPECT_EQ(memoryPresentCount(), shown + 1);  // the opened window
@@ -194,7 +195,7 @@ TEST_F(ScreenTest, WhatIsDrawnIsShownWhenTheProgramPollsOrPauses) {
 }
 
 TEST_F(ScreenTest, TheKeySourceIsAskedOnlyWhenTheQueueIsEmpty) {
-  ASSERT_TRUE(openWindow(8, 8, 24, 1));
+  ASSERT_TRUE(openWindow(8, 8, WINDOW_COLOUR_DEPTH, WINDOW_PAGES));
   int asked = 0;
   setMemoryKeySource([&asked] {
     ++asked;
@@ -208,7 +209,7 @@ TEST_F(ScreenTest, TheKeySourceIsAskedOnlyWhenTheQueueIsEmpty) {
 }
 
 TEST_F(ScreenTest, ClosingTheWindowSendsTextToTheConsoleAgain) {
-  ASSERT_TRUE(openWindow(16, 8, 24, 1));
+  ASSERT_TRUE(openWindow(16, 8, WINDOW_COLOUR_DEPTH, WINDOW_PAGES));
   printText("A", false);
   EXPECT_EQ(cellText(1, 1), "A");
   closeWindow();

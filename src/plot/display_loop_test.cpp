@@ -26,7 +26,7 @@ struct LoopRun {
 LoopRun runLoop(const std::vector<double>& coefficients, int32_t graphSize, uint32_t flags,
                 int32_t textRows, double plotRange, const std::string& keys) {
   LoopRun run;
-  EXPECT_TRUE(openWindow(graphSize, graphSize + 8 * textRows, 24, 1));
+  EXPECT_TRUE(openWindow(graphSize, graphSize + 8 * textRows, WINDOW_COLOUR_DEPTH, WINDOW_PAGES));
   size_t next = 0;
   setMemoryKeySource([&] {
     run.frames.push_back(windowSurface());
@@ -138,7 +138,7 @@ TEST_F(DisplayLoopTest, MinusFromOneAndAHalfGoesToOneHalfAndStops) {
 }
 
 TEST_F(DisplayLoopTest, KeysQueuedDuringARedrawAreHandledOneByOne) {
-  ASSERT_TRUE(openWindow(200, 232, 24, 1));
+  ASSERT_TRUE(openWindow(200, 232, WINDOW_COLOUR_DEPTH, WINDOW_PAGES));
   int asked = 0;
   setMemoryKeySource([&asked] { ++asked; });
   for (const char* key : {"+", "+", "-", "+", "\xFF\x48", "+"})
@@ -158,7 +158,7 @@ TEST_F(DisplayLoopTest, KeysQueuedDuringARedrawAreHandledOneByOne) {
 TEST_F(DisplayLoopTest, TheFirstRedrawBlacksOutReportTextRunIntoTheGraph) {
   // A report line wrapped into the graph area (text row 6 of a window with
   // 4 text rows) is combined with the first graph and gone after a redraw.
-  ASSERT_TRUE(openWindow(200, 232, 24, 1));
+  ASSERT_TRUE(openWindow(200, 232, WINDOW_COLOUR_DEPTH, WINDOW_PAGES));
   setCursor(6, 20);
   printText("####", false);
   std::vector<Surface> frames;

@@ -12,7 +12,7 @@ namespace {
 // The renderer needs an open window for its images.
 class PlotRendererTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(openWindow(64, 64, 24, 1)); }
+  void SetUp() override { ASSERT_TRUE(openWindow(64, 64, WINDOW_COLOUR_DEPTH, WINDOW_PAGES)); }
   void TearDown() override { closeWindow(); }
 
   // The picture of expression rendered on a fresh width x height image.
