@@ -1,16 +1,15 @@
 // The audit of polyvista-exact: the scan it repeats (fast and plain), the
 // matching of the rows, and the whole process for (x-1)^4.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <utility>
 #include <vector>
 
 #include "analysis/options.h"
 #include "analysis/polynomial.h"
 #include "analysis/report.h"
 #include "exact/scan_audit.h"
+#include "whole_process.h"
 
 namespace {
 
@@ -52,18 +51,7 @@ BENCHMARK(matchRows)->Unit(benchmark::kMicrosecond);
 
 // A whole process, output discarded.
 void wholeProcess(benchmark::State& state, const char* executable, std::vector<const char*> argv) {
-  argv.push_back(nullptr);
-  for (auto _ : state) {
-    pid_t pid = fork();
-    if (pid == 0) {
-      int devNull = open("/dev/null", O_WRONLY);
-      dup2(devNull, STDOUT_FILENO);
-      execv(executable, const_cast<char* const*>(argv.data()));
-      _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-  }
+  runWholeProcess(state, executable, std::move(argv));
 }
 BENCHMARK_CAPTURE(wholeProcess, exact_1_m4_6_m4_1, POLYVISTA_EXACT_EXECUTABLE,
                   std::vector<const char*>{"polyvista-exact", "1", "-4", "6", "-4", "1"})

@@ -2,9 +2,6 @@
 // default settings, a step of 1e-7, a degree-20 polynomial with clustered
 // roots, huge coefficients on a wide interval, and whole processes.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -15,6 +12,7 @@
 #include "analysis/report.h"
 #include "analysis/search_test_support.h"
 #include "platform/extended_arithmetic.h"
+#include "whole_process.h"
 
 namespace {
 
@@ -108,23 +106,10 @@ BENCHMARK_CAPTURE(fastHugeCoefficients, degree10,
 
 // Whole processes, output discarded.
 void wholeProcess(benchmark::State& state, std::vector<std::string> arguments) {
-  std::vector<char*> argv;
-  std::string name = "polyvista";
-  argv.push_back(name.data());
-  for (std::string& a : arguments)
-    argv.push_back(a.data());
-  argv.push_back(nullptr);
-  for (auto _ : state) {
-    pid_t pid = fork();
-    if (pid == 0) {
-      int devNull = open("/dev/null", O_WRONLY);
-      dup2(devNull, STDOUT_FILENO);
-      execv(POLYVISTA_EXECUTABLE, argv.data());
-      _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-  }
+  std::vector<const char*> argv{"polyvista"};
+  for (const std::string& a : arguments)
+    argv.push_back(a.c_str());
+  runWholeProcess(state, POLYVISTA_EXECUTABLE, argv);
 }
 BENCHMARK_CAPTURE(wholeProcess, cubic, std::vector<std::string>{"-1", "3", "0", "-3.5", "/n"})
     ->Unit(benchmark::kMillisecond)

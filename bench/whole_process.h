@@ -1,0 +1,27 @@
+// Whole-process timing for the benchmarks: the program started again for
+// every iteration, its standard output discarded.
+#pragma once
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <vector>
+
+// Runs executable with argv (argv[0] first, no terminating null pointer) once
+// per iteration of state and waits for it each time.
+inline void runWholeProcess(benchmark::State& state, const char* executable,
+                            std::vector<const char*> argv) {
+  argv.push_back(nullptr);
+  for (auto _ : state) {
+    pid_t pid = fork();
+    if (pid == 0) {
+      int devNull = open("/dev/null", O_WRONLY);
+      dup2(devNull, STDOUT_FILENO);
+      execv(executable, const_cast<char* const*>(argv.data()));
+      _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+  }
+}
