@@ -67,7 +67,8 @@ int runPolyvistaExact(int argc, char** argv) {
 
   const ScanAudit audit = auditScan(d.options, d.polynomial, analysis.points);
   if (json) {
-    printText(exactJson(analysis, audit, d.warnings), false);
+    // The document is UTF-8 already: no code page conversion on a terminal.
+    writeStandardOutput(exactJson(analysis, audit, d.warnings));
   } else {
     printExactReport(d.polynomial, d.options, analysis, audit);
   }
