@@ -7,16 +7,6 @@
 #include "platform/number_text.h"
 #include "platform/text_output.h"
 
-namespace {
-
-constexpr const char* LABEL_ZERO = " Nullstelle ";
-constexpr const char* LABEL_MAXIMUM = "    Maximum ";
-constexpr const char* LABEL_MINIMUM = "    Minimum ";
-constexpr const char* LABEL_SADDLE = " Sattelpunkt ";
-constexpr const char* LABEL_INFLECTION = " Wendepunkt ";
-
-}  // namespace
-
 std::vector<ReportRow> runPointSearch(const Options& options, const Polynomial& p) {
   return runPointSearchWith(options, p, findNextPoint);
 }
@@ -40,12 +30,13 @@ std::vector<ReportRow> runPointSearchWith(const Options& options, const Polynomi
 
 std::string classifyHit(const SearchHit& hit) {
   std::string label;
-  if (hit.f == 0.0) label += LABEL_ZERO;
+  if (hit.f == 0.0) label += REPORT_LABEL_ZERO;
   if (hit.d1 == 0.0) {
-    if (signOf(hit.d2) == -1) label += LABEL_MAXIMUM;
-    if (signOf(hit.d2) == 1) label += LABEL_MINIMUM;
+    if (signOf(hit.d2) == -1) label += REPORT_LABEL_MAXIMUM;
+    if (signOf(hit.d2) == 1) label += REPORT_LABEL_MINIMUM;
   }
-  if (hit.d2 == 0.0 && hit.d3 != 0.0) label += hit.d1 == 0.0 ? LABEL_SADDLE : LABEL_INFLECTION;
+  if (hit.d2 == 0.0 && hit.d3 != 0.0)
+    label += hit.d1 == 0.0 ? REPORT_LABEL_SADDLE : REPORT_LABEL_INFLECTION;
   return label;
 }
 

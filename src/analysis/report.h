@@ -11,6 +11,14 @@
 #include "analysis/point_search.h"
 #include "analysis/polynomial.h"
 
+// The German label texts with their blanks; a row's label joins them in
+// this order.
+inline constexpr const char* REPORT_LABEL_ZERO = " Nullstelle ";
+inline constexpr const char* REPORT_LABEL_MAXIMUM = "    Maximum ";
+inline constexpr const char* REPORT_LABEL_MINIMUM = "    Minimum ";
+inline constexpr const char* REPORT_LABEL_SADDLE = " Sattelpunkt ";
+inline constexpr const char* REPORT_LABEL_INFLECTION = " Wendepunkt ";
+
 struct ReportRow {
   std::string label;
   double x = 0.0;

@@ -5,21 +5,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "exact/point_labels.h"
 #include "platform/number_text.h"
 #include "platform/text_output.h"
 
 namespace {
-
-// The label texts, with their blanks, as polyvista writes them.
-struct LabelText {
-  uint32_t bit;
-  const char* text;
-};
-constexpr LabelText LABEL_TEXTS[] = {
-    {LABEL_ZERO, " Nullstelle "},       {LABEL_MAXIMUM, "    Maximum "},
-    {LABEL_MINIMUM, "    Minimum "},    {LABEL_SADDLE, " Sattelpunkt "},
-    {LABEL_INFLECTION, " Wendepunkt "},
-};
 
 constexpr const char* MULTIPLICITY_WORDS[] = {
     "doppelte",  "dreifache", "vierfache", "f\x81nffache", "sechsfache",    "siebenfache",
@@ -92,7 +82,7 @@ std::string multiplicityWord(int multiplicity) {
 
 ReportRow rowOfPoint(const ExactPoint& point) {
   ReportRow row;
-  for (const LabelText& l : LABEL_TEXTS) {
+  for (const PointLabelText& l : POINT_LABEL_TEXTS) {
     if ((point.labels & l.bit) == 0) continue;
     if (l.bit == LABEL_ZERO && point.multiplicity >= 2)
       row.label.append(" ").append(multiplicityWord(point.multiplicity));

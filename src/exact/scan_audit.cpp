@@ -38,18 +38,10 @@
 
 #include <cmath>
 #include <limits>
-#include <string_view>
+
+#include "exact/point_labels.h"
 
 namespace {
-
-struct LabelWord {
-  uint32_t bit;
-  std::string_view word;
-};
-constexpr LabelWord LABEL_WORDS[] = {
-    {LABEL_ZERO, "Nullstelle"},    {LABEL_MAXIMUM, "Maximum"},       {LABEL_MINIMUM, "Minimum"},
-    {LABEL_SADDLE, "Sattelpunkt"}, {LABEL_INFLECTION, "Wendepunkt"},
-};
 
 // The derivative (0, 1 or 2) whose roots the labels mark.
 std::vector<int> derivativesOfLabels(uint32_t labels) {
@@ -163,8 +155,8 @@ std::vector<PointBands> bandsOfPoints(const Polynomial& p, const std::vector<Exa
 
 uint32_t labelsOfRowText(const std::string& label) {
   uint32_t labels = 0;
-  for (const LabelWord& w : LABEL_WORDS) {
-    if (label.find(w.word) != std::string::npos) labels |= w.bit;
+  for (const PointLabelText& l : POINT_LABEL_TEXTS) {
+    if (label.find(l.text) != std::string::npos) labels |= l.bit;
   }
   return labels;
 }
