@@ -61,7 +61,12 @@ field() { dpkg-deb -f "$deb" "$1"; }
 depends=$(field Depends)
 # The package names alone, one per line, without their versions.
 depends_names=$(echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//')
-for library in libc6 libstdc++6 libpng16-16 libflint17 libflint-arb2; do
+libraries=(libc6 libstdc++6 libpng16-16)
+# FLINT and Arb are dependencies only where they are not linked in.
+if ldd "$build_dir/bin/polyvista-exact" | grep -q libflint; then
+  libraries+=(libflint17 libflint-arb2)
+fi
+for library in "${libraries[@]}"; do
   grep -qxF "$library" <<<"$depends_names" || fail "Depends lacks $library: '$depends'"
 done
 [[ "$depends" == *sdl* ]] && fail "Depends names SDL, which is only recommended: '$depends'"

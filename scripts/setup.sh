@@ -12,7 +12,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   libsdl2-dev libpng-dev zlib1g-dev
-  libflint-dev libflint-arb-dev
+  libflint-dev libflint-arb-dev libgmp-dev libmpfr-dev
   xvfb xauth xdotool openbox wmctrl x11-utils libx11-dev imagemagick
   dpkg-dev file groff-base man-db
   python3

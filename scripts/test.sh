@@ -8,15 +8,18 @@ cd "$(dirname "$0")/.."
 jobs="$(nproc)"
 
 scripts/setup.sh
+# polyvista-exact links FLINT and Arb statically, built once into build/flint.
+scripts/build-flint.sh build/flint
+flint=(-DPOLYVISTA_FLINT_DIR="$PWD/build/flint")
 
 echo "== Release build and tests"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "${flint[@]}"
 cmake --build build -j"$jobs"
 ctest --test-dir build --no-tests=error --output-on-failure -j"$jobs"
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build and tests"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOLYVISTA_SANITIZE=ON \
-  -DPOLYVISTA_BENCH=OFF
+  -DPOLYVISTA_BENCH=OFF "${flint[@]}"
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=1 \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Builds static FLINT and Arb from Debian's own source packages, the same
+# versions as libflint-dev and libflint-arb-dev, so that polyvista-exact
+# starts without loading the shared libraries and everything they pull in.
+# Only the files the programs link are compiled (scripts/flint-sources.txt,
+# scripts/arb-sources.txt). The result is cached in DIR (default
+# build/flint): DIR/include and DIR/lib/libflint.a, libflint-arb.a.
+# Usage: scripts/build-flint.sh [DIR]
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+dir=$(mkdir -p "${1:-build/flint}" && cd "${1:-build/flint}" && pwd)
+flint_version=2.9.0-5
+arb_version=1:2.23.0-1
+stamp="$flint_version $arb_version $(cat "$0" "$here/flint-sources.txt" "$here/arb-sources.txt" | sha256sum)"
+if [ -f "$dir/stamp" ] && [ "$(cat "$dir/stamp")" = "$stamp" ]; then
+  exit 0
+fi
+rm -rf "${dir:?}/src" "${dir:?}/include" "${dir:?}/lib" "${dir:?}/stamp"
+mkdir -p "$dir/src" "$dir/include/flint" "$dir/lib"
+
+# The source packages come through apt from the Debian archive this machine
+# already uses (the entries signed with Debian's archive key), checked against
+# its signed index; the machine's own apt state stays untouched.
+apt_dir="$dir/src/apt"
+mkdir -p "$apt_dir/sources" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
+for f in $(grep -l '^Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' \
+  /etc/apt/sources.list.d/*.sources); do
+  sed 's/^Types:.*/Types: deb-src/' "$f" >"$apt_dir/sources/$(basename "$f")"
+done
+apt_options=(-o Dir::Etc::SourceList=/dev/null -o APT::Sandbox::User=root -o "Dir::Etc::SourceParts=$apt_dir/sources"
+             -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache" -qq)
+apt-get "${apt_options[@]}" update
+(cd "$dir/src" && apt-get "${apt_options[@]}" source --download-only \
+  "flint=$flint_version" "flint-arb=$arb_version" </dev/null)
+# apt has checked every file against the signed index; dpkg-source applies
+# Debian's patches.
+(cd "$dir/src" && dpkg-source -q --no-check -x flint_*.dsc flint &&
+  dpkg-source -q --no-check -x flint-arb_*.dsc arb)
+
+jobs=$(nproc)
+# compile_list SRC_DIR LIST OBJ_DIR INCLUDE_FLAGS...: one object per listed
+# file, named as FLINT's own build names it (fmpz_poly/gcd.c: fmpz_poly_gcd.o).
+compile_list() {
+  local src=$1 list=$2 obj=$3
+  shift 3
+  mkdir -p "$obj"
+  # shellcheck disable=SC2016 # $1 belongs to the generated script.
+  printf '#!/bin/sh\nexec gcc -O2 -w -ffunction-sections -fdata-sections %s -c "$1" -o "%s/$(echo "${1%%.c}.o" | tr / _)"\n' \
+    "$*" "$obj" >"$obj/cc"
+  chmod +x "$obj/cc"
+  (cd "$src" && sed 's/#.*//;/^$/d' "$list" | xargs -P "$jobs" -n 1 "$obj/cc")
+  rm "$obj/cc"
+}
+
+# configure only writes FLINT's generated headers (flint-config.h,
+# fmpz-conversions.h, fft_tuning.h); its Makefile is not used.
+(cd "$dir/src/flint" && ./configure --disable-shared --without-ntl --without-blas \
+  --with-gmp=/usr --with-mpfr=/usr >/dev/null)
+cp "$dir"/src/flint/*.h "$dir/include/flint/"
+compile_list "$dir/src/flint" "$here/flint-sources.txt" "$dir/src/flint-obj" -I. -Ibuild
+ar rcs "$dir/lib/libflint.a" "$dir"/src/flint-obj/*.o
+
+cp "$dir"/src/arb/*.h "$dir/include/flint/"
+compile_list "$dir/src/arb" "$here/arb-sources.txt" "$dir/src/arb-obj" -I. -I"$dir/include"
+ar rcs "$dir/lib/libflint-arb.a" "$dir"/src/arb-obj/*.o
+
+rm -rf "$dir/src"
+echo "$stamp" >"$dir/stamp"
