@@ -10,8 +10,10 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 dir=$(mkdir -p "${1:-build/flint}" && cd "${1:-build/flint}" && pwd)
-flint_version=2.9.0-5
-arb_version=1:2.23.0-1
+# The very versions of the installed libflint-dev and libflint-arb-dev, whose
+# headers and behaviour the rest of the system knows.
+flint_version=$(dpkg-query -W -f='${source:Version}' libflint-dev)
+arb_version=$(dpkg-query -W -f='${source:Version}' libflint-arb-dev)
 stamp="$flint_version $arb_version $(cat "$0" "$here/flint-sources.txt" "$here/arb-sources.txt" | sha256sum)"
 if [ -f "$dir/stamp" ] && [ "$(cat "$dir/stamp")" = "$stamp" ]; then
   exit 0
