@@ -1,7 +1,8 @@
 // The certified analysis: the median over a fixed mix of polynomials of
 // degree 2 to 10 (integer roots, multiple and close roots, random
 // coefficients, classic polynomials), Wilkinson's degree-20 polynomial,
-// (x-1)^4, and hostile input of degree 200.
+// (x-1)^4, and hostile input of degree 200: random huge and tiny
+// coefficients, and zeros 2^-1010 and 2^-4040 apart.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -100,6 +101,21 @@ void BM_ExactHostileDegree200(benchmark::State& state) {
     benchmark::DoNotOptimize(analyseExactly(p, -1e300, 1e300));
 }
 BENCHMARK(BM_ExactHostileDegree200)->Unit(benchmark::kMillisecond);
+
+// x^200 - 2 (2^k x - 1)^2: two zeros about 2^-(101 k) apart around 2^-k,
+// each bit of which costs a bisection.
+void BM_ExactCloseZerosDegree200(benchmark::State& state) {
+  const int k = static_cast<int>(state.range(0));
+  std::vector<double> c(201, 0.0);
+  c[0] = 1;
+  c[198] = -std::ldexp(1.0, 2 * k + 1);
+  c[199] = std::ldexp(1.0, k + 2);
+  c[200] = -2;
+  Polynomial p{c};
+  for (auto _ : state)
+    benchmark::DoNotOptimize(analyseExactly(p, -1, 1));
+}
+BENCHMARK(BM_ExactCloseZerosDegree200)->Arg(10)->Arg(40)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

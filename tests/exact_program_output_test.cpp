@@ -115,6 +115,17 @@ TEST(ExactProgramOutput, RefusalsNameTheReasonOnStandardError) {
                    "Der Grad 1001 liegt \x81"
                    "ber 1000: so gro\xE1"
                    "e Polynome werden nicht exakt untersucht.\r\n"});
+  // x^20 - 2 (2^500 x - 1)^2: two zeros about 2^-5500 apart.
+  std::vector<std::string> close(21, "0");
+  close[0] = "1";
+  close[18] = "-2.1430172143725346e+301";
+  close[19] = "1.3093562431584567e+151";
+  close[20] = "-2";
+  cases.push_back({close,
+                   "Punkte dieses Polynoms liegen n\x84"
+                   "her als 2^-4096 ihrer Gr\x94\xE1"
+                   "e beieinander oder an einer Rundungsgrenze: so enge Punkte werden nicht "
+                   "exakt untersucht.\r\n"});
   for (const Case& c : cases) {
     ChildRun run = runExact(c.arguments);
     EXPECT_EQ(run.out, "") << joined(c.arguments);

@@ -63,6 +63,16 @@ int runPolyvistaExact(int argc, char** argv) {
                                "e Polynome werden nicht exakt untersucht.";
     return refuse({reason}, d.warnings, callName);
   }
+  if (analysis.status == EXACT_TOO_CLOSE) {
+    const std::string reason =
+        "Punkte dieses Polynoms liegen n\x84"
+        "her als 2^-" +
+        std::to_string(MAX_ENCLOSURE_BITS) +
+        " ihrer Gr\x94\xE1"
+        "e beieinander oder an einer Rundungsgrenze: so enge Punkte "
+        "werden nicht exakt untersucht.";
+    return refuse({reason}, d.warnings, callName);
+  }
   printWarnings(d.warnings);
 
   const ScanAudit audit = auditScan(d.options, d.polynomial, analysis.points);

@@ -3,8 +3,10 @@
 // can.
 #include "eval/evaluate_range.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 
 #include "eval/eval_arithmetic.h"
 #include "eval/eval_error.h"
@@ -66,19 +68,23 @@ constexpr LevelTable makeLevelTable() {
 
 constexpr LevelTable LEVEL_TABLE = makeLevelTable();
 
-int32_t rangeDepth = 0;
-// Set when a text turned out too deep; every pending range then unwinds at
-// once so that the depth error is the evaluation's last word.
-bool depthExceeded = false;
+// How deep the ranges being evaluated are nested. Each evaluation makes
+// one and hands it on from range to range.
+struct RangeDepth {
+  int32_t depth = 0;
+  // Set when a text turned out too deep; every pending range then unwinds
+  // at once so that the depth error is the evaluation's last word.
+  bool exceeded = false;
+};
 
-double stopTooDeep() {
+double stopTooDeep(RangeDepth& depth) {
   evalError = EVAL_ERR_UNEXPECTED;
-  depthExceeded = true;
+  depth.exceeded = true;
   return 0.0;
 }
 
-bool wouldExceedDepth(int32_t nestedLevels) {
-  return rangeDepth + nestedLevels > MAX_RANGE_DEPTH;
+bool wouldExceedDepth(const RangeDepth& depth, int32_t nestedLevels) {
+  return depth.depth + nestedLevels > MAX_RANGE_DEPTH;
 }
 
 double missingOperand() {
@@ -141,192 +147,270 @@ double combineReals(TokenKind kind, double l, double r) {
   }
 }
 
-double reduceRange(Token* first, Token* last);
+// The steps below are the pieces of reduceRange's one loop. They are forced
+// inline: as calls of their own they cost the renderer's short texts up to a
+// quarter of their speed, with the range's ends and the operator counts
+// going through memory on every step.
 
-}  // namespace
+double reduceRange(Token* first, Token* last, RangeDepth& depth);
 
-double evaluateRange(Token* first, Token* last) {
-  if (depthExceeded) return 0.0;
-  if (rangeDepth >= MAX_RANGE_DEPTH) return stopTooDeep();
-  ++rangeDepth;
-  double value = reduceRange(first, last);
-  --rangeDepth;
-  if (rangeDepth == 0) depthExceeded = false;
+// The value of a range nested in the one being reduced: one level deeper.
+[[gnu::always_inline]] inline double evaluateNested(Token* first, Token* last, RangeDepth& depth) {
+  if (depth.exceeded) return 0.0;
+  if (depth.depth >= MAX_RANGE_DEPTH) return stopTooDeep(depth);
+  ++depth.depth;
+  double value = reduceRange(first, last, depth);
+  --depth.depth;
   return value;
 }
 
-namespace {
+// What a step of the reduction decided.
+enum StepOutcome : int32_t {
+  STEP_VALUE,   // the range's value, before the signs taken off its front
+  STEP_UNWIND,  // too deep: every pending range returns 0.0 at once
+  STEP_AGAIN,   // the range was shortened or rewritten: reduce it from the top
+  STEP_ON,      // nothing decided: the next step follows
+};
+
+struct Step {
+  StepOutcome outcome;
+  double value = 0.0;
+};
+
+[[gnu::always_inline]] inline Step valueStep(double value) {
+  return Step{STEP_VALUE, value};
+}
+
+[[gnu::always_inline]] inline Step unwind(RangeDepth& depth) {
+  stopTooDeep(depth);
+  return Step{STEP_UNWIND};
+}
+
+// Statements and parenthesised groups. The statement before the first ";"
+// is evaluated and first moves past it (STEP_AGAIN); otherwise every
+// top-level group is evaluated and rewritten as a number, and last becomes
+// the range's last token (STEP_ON). An empty range is a missing operand.
+[[gnu::always_inline]] inline Step reduceStatementsAndGroups(Token*& first, Token*& last,
+                                                             RangeDepth& depth) {
+  // An operand or statement with nothing in it (as in "1+;2", "()" or
+  // ";1") arrives with its last token directly before its first one.
+  if (last != nullptr && last->next == first) return valueStep(missingOperand());
+  while (first != nullptr && first->kind == TK_NONE) {
+    if (first == last) return valueStep(missingOperand());
+    first = first->next;
+  }
+  if (first == nullptr) return valueStep(missingOperand());
+
+  Token* end = first;
+  Token* groupStart = nullptr;
+  int32_t open = 0;
+  for (Token* t = first; t != nullptr; t = t->next) {
+    end = t;
+    if (t->kind == TK_SEMICOLON) {
+      if (open > 0) {
+        evalError = EVAL_ERR_PARENTHESES;
+        return valueStep(0.0);
+      }
+      evaluateNested(first, t->prev, depth);
+      if (depth.exceeded) return Step{STEP_UNWIND};
+      first = t->next;
+      return Step{STEP_AGAIN};
+    }
+    if (t->kind == TK_LPAREN) {
+      if (open == 0) groupStart = t;
+      ++open;
+    } else if (t->kind == TK_RPAREN) {
+      if (open == 0) {
+        evalError = EVAL_ERR_PARENTHESES;
+        return valueStep(0.0);
+      }
+      // Each level of nesting costs one level of recursion; a group nested
+      // too deeply is refused before any of it is evaluated.
+      if (wouldExceedDepth(depth, open)) return unwind(depth);
+      --open;
+      if (open == 0) {
+        double value = evaluateNested(groupStart->next, t->prev, depth);
+        if (depth.exceeded) return Step{STEP_UNWIND};
+        char text[NUMBER_TEXT_CAPACITY];
+        int length = formatNumberInto(value, text);
+        replaceRun(groupStart, t->prev, TK_NUMBER,
+                   std::string_view(text, static_cast<size_t>(length)));
+        t->kind = TK_NONE;
+      }
+    }
+    if (t == last) break;
+  }
+  last = end;
+  return Step{STEP_ON};
+}
+
+// The operators of a range without groups, by level. countOperators clears
+// it: with member initialisers the compiler clears the whole struct with one
+// string store, which costs the renderer's short texts 1 to 2 per cent.
+struct OperatorCount {
+  Token* found[LEVEL_COUNT];  // the rightmost of each level, the leftmost "not"
+  int32_t counts[LEVEL_COUNT];
+  int32_t assignments;
+  bool single;  // one token only
+};
+
+// One pass over the range, from first to last, fills count.
+[[gnu::always_inline]] inline void countOperators(Token* first, Token* last, OperatorCount& count) {
+  std::fill(std::begin(count.found), std::end(count.found), nullptr);
+  std::fill(std::begin(count.counts), std::end(count.counts), 0);
+  count.assignments = 0;
+  count.single = true;
+  for (Token* t = first;; t = t->next) {
+    if (t->kind != TK_NONE) {
+      if (t != first) count.single = false;
+      int32_t level = LEVEL_TABLE.levelOfKind[t->kind];
+      if (level >= 0) {
+        ++count.counts[level];
+        if (LEVELS[level].rule != RULE_NOT || count.found[level] == nullptr) {
+          count.found[level] = t;
+        }
+      }
+      if (t->kind == TK_EQUALS) ++count.assignments;
+    }
+    if (t == last) break;
+  }
+}
+
+// A range of one token: a number, or a name (a variable or constant).
+[[gnu::always_inline]] inline double singleTokenValue(Token* token) {
+  if (token->kind == TK_NUMBER) return parseNumber(token->text);
+  if (token->kind == TK_NAME) return applyFunction(token);
+  return missingOperand();
+}
+
+// "name = range" defines the variable and has its value; STEP_ON when the
+// range is no assignment.
+[[gnu::always_inline]] inline Step assignment(Token* first, Token* last, int32_t assignments,
+                                              RangeDepth& depth) {
+  Token* second = first->next;
+  if (second->kind != TK_EQUALS) return Step{STEP_ON};
+  if (first->kind != TK_NAME) {
+    evalError = EVAL_ERR_UNEXPECTED;
+    return valueStep(0.0);
+  }
+  if (wouldExceedDepth(depth, assignments)) return unwind(depth);
+  double value = evaluateNested(second->next, last, depth);
+  defineVariable(first->text, value, true);
+  return valueStep(evalError != EVAL_OK ? 0.0 : value);
+}
+
+// Rewrites the function calls of the range as numbers, op (the rightmost)
+// first: its argument dies and the call becomes a number, then the next
+// call to the left follows. last moves to a call whose argument ended the
+// range.
+[[gnu::always_inline]] inline Step rewriteFunctions(Token* op, Token* first, Token*& last,
+                                                    KindSet kinds) {
+  for (;;) {
+    double value = applyFunction(op);
+    if (evalError != EVAL_OK) return valueStep(0.0);
+    Token* argument = op->next;
+    if (argument == last) last = op;
+    rewriteAsNumber(op, value);
+    argument->kind = TK_NONE;
+    if (op == first) break;
+    op = findLastOfKinds(kinds, first, op->prev);
+    if (op == nullptr) break;
+  }
+  return Step{STEP_AGAIN};
+}
+
+// "not range" (op is the "not") becomes the number of its 32-bit
+// complement.
+[[gnu::always_inline]] inline Step rewriteNot(Token* op, Token* last, RangeDepth& depth) {
+  double value = evaluateNested(op->next, last, depth);
+  if (evalError != EVAL_OK) return valueStep(0.0);
+  char text[12];
+  std::to_chars_result written = std::to_chars(text, text + sizeof text, ~toInt32(value));
+  replaceRun(op, last->prev, TK_NUMBER,
+             std::string_view(text, static_cast<size_t>(written.ptr - text)));
+  last->kind = TK_NONE;
+  return Step{STEP_AGAIN};
+}
+
+// Splits the range at the operator of the loosest level that applies, or
+// takes a sign off its front (flipping negate, STEP_AGAIN). A range with no
+// level that applies has no value.
+[[gnu::always_inline]] inline Step applyOperatorLevels(Token*& first, Token*& last, bool& negate,
+                                                       const OperatorCount& count,
+                                                       RangeDepth& depth) {
+  for (int32_t level = 0; level < LEVEL_COUNT; ++level) {
+    Token* op = count.found[level];
+    LevelRule rule = LEVELS[level].rule;
+    if (rule == RULE_UNARY) {
+      if (first->kind == TK_PLUS || first->kind == TK_MINUS) {
+        if (first->kind == TK_MINUS) negate = !negate;
+        first = first->next;
+        return Step{STEP_AGAIN};
+      }
+      continue;
+    }
+    if (op == nullptr || (rule == RULE_SUM && op == first)) continue;
+    // A chain of k operators of one level nests k ranges deep (the left
+    // operands, or the operands of k "not"s); a chain too long for the
+    // depth limit is refused before the long descent into it.
+    if (rule != RULE_FUNCTION && wouldExceedDepth(depth, count.counts[level])) {
+      return unwind(depth);
+    }
+    TokenKind kind = op->kind;
+    switch (rule) {
+      case RULE_FUNCTION:
+        return rewriteFunctions(op, first, last, LEVELS[level].kinds);
+      case RULE_NOT:
+        return rewriteNot(op, last, depth);
+      case RULE_INTEGER: {
+        int32_t l = toInt32(evaluateNested(first, op->prev, depth));
+        int32_t r = toInt32(evaluateNested(op->next, last, depth));
+        return valueStep(combineIntegers(kind, l, r));
+      }
+      case RULE_SUM:
+      case RULE_PRODUCT: {
+        double l = evaluateNested(first, op->prev, depth);
+        double r = evaluateNested(op->next, last, depth);
+        return valueStep(combineReals(kind, l, r));
+      }
+      case RULE_POWER: {
+        double r = evaluateNested(op->next, last, depth);
+        double l = evaluateNested(first, op->prev, depth);
+        return valueStep(combineReals(kind, l, r));
+      }
+      case RULE_UNARY:
+        break;
+    }
+  }
+  evalError = EVAL_ERR_NO_VALUE;
+  return valueStep(0.0);
+}
 
 // Ranges that begin with a sign, that continue after a ";" or that were
-// rewritten are evaluated again from the top; those re-evaluations loop
-// here instead of recursing, so they cost no stack.
-double reduceRange(Token* first, Token* last) {
+// rewritten are reduced again from the top; those re-evaluations loop here
+// instead of recursing, so they cost no stack.
+double reduceRange(Token* first, Token* last, RangeDepth& depth) {
   bool negate = false;
-  auto result = [&negate](double value) { return negate ? -value : value; };
-
   for (;;) {
-    // An operand or statement with nothing in it (as in "1+;2", "()" or
-    // ";1") arrives with its last token directly before its first one.
-    if (last != nullptr && last->next == first) return result(missingOperand());
-    while (first != nullptr && first->kind == TK_NONE) {
-      if (first == last) return result(missingOperand());
-      first = first->next;
-    }
-    if (first == nullptr) return result(missingOperand());
-
-    // Statements and parenthesised groups.
-    Token* end = first;
-    Token* groupStart = nullptr;
-    int32_t depth = 0;
-    bool nextStatement = false;
-    for (Token* t = first; t != nullptr; t = t->next) {
-      end = t;
-      if (t->kind == TK_SEMICOLON) {
-        if (depth > 0) {
-          evalError = EVAL_ERR_PARENTHESES;
-          return result(0.0);
-        }
-        evaluateRange(first, t->prev);
-        if (depthExceeded) return 0.0;
-        first = t->next;
-        nextStatement = true;
-        break;
-      }
-      if (t->kind == TK_LPAREN) {
-        if (depth == 0) groupStart = t;
-        ++depth;
-      } else if (t->kind == TK_RPAREN) {
-        if (depth == 0) {
-          evalError = EVAL_ERR_PARENTHESES;
-          return result(0.0);
-        }
-        // Each level of nesting costs one level of recursion; a group nested
-        // too deeply is refused before any of it is evaluated.
-        if (wouldExceedDepth(depth)) return stopTooDeep();
-        --depth;
-        if (depth == 0) {
-          double value = evaluateRange(groupStart->next, t->prev);
-          if (depthExceeded) return 0.0;
-          char text[NUMBER_TEXT_CAPACITY];
-          int length = formatNumberInto(value, text);
-          replaceRun(groupStart, t->prev, TK_NUMBER,
-                     std::string_view(text, static_cast<size_t>(length)));
-          t->kind = TK_NONE;
-        }
-      }
-      if (t == last) break;
-    }
-    if (nextStatement) continue;
-    last = end;
-
-    // One pass finds the operator of each level (the rightmost, the leftmost
-    // for "not") and how many there are.
-    Token* found[LEVEL_COUNT] = {};
-    int32_t counts[LEVEL_COUNT] = {};
-    int32_t assignments = 0;
-    bool single = true;
-    for (Token* t = first;; t = t->next) {
-      if (t->kind != TK_NONE) {
-        if (t != first) single = false;
-        int32_t level = LEVEL_TABLE.levelOfKind[t->kind];
-        if (level >= 0) {
-          ++counts[level];
-          if (LEVELS[level].rule != RULE_NOT || found[level] == nullptr) found[level] = t;
-        }
-        if (t->kind == TK_EQUALS) ++assignments;
-      }
-      if (t == last) break;
-    }
-
-    if (single) {
-      if (first->kind == TK_NUMBER) return result(parseNumber(first->text));
-      if (first->kind == TK_NAME) return result(applyFunction(first));
-      return result(missingOperand());
-    }
-
-    Token* second = first->next;
-    if (second->kind == TK_EQUALS) {
-      if (first->kind != TK_NAME) {
-        evalError = EVAL_ERR_UNEXPECTED;
-        return result(0.0);
-      }
-      if (wouldExceedDepth(assignments)) return stopTooDeep();
-      double value = evaluateRange(second->next, last);
-      defineVariable(first->text, value, true);
-      return result(evalError != EVAL_OK ? 0.0 : value);
-    }
-
-    bool rewritten = false;
-    for (int32_t level = 0; level < LEVEL_COUNT && !rewritten; ++level) {
-      Token* op = found[level];
-      LevelRule rule = LEVELS[level].rule;
-      if (rule == RULE_UNARY) {
-        if (first->kind == TK_PLUS || first->kind == TK_MINUS) {
-          if (first->kind == TK_MINUS) negate = !negate;
-          first = first->next;
-          rewritten = true;
-        }
-        continue;
-      }
-      if (op == nullptr || (rule == RULE_SUM && op == first)) continue;
-      // A chain of k operators of one level nests k ranges deep (the left
-      // operands, or the operands of k "not"s); a chain too long for the
-      // depth limit is refused before the long descent into it.
-      if (rule != RULE_FUNCTION && wouldExceedDepth(counts[level])) return stopTooDeep();
-      TokenKind kind = op->kind;
-      switch (rule) {
-        case RULE_FUNCTION:
-          // The rightmost function first; its argument dies and the call
-          // becomes a number, then the next function to the left follows.
-          for (;;) {
-            double value = applyFunction(op);
-            if (evalError != EVAL_OK) return result(0.0);
-            Token* argument = op->next;
-            if (argument == last) last = op;
-            rewriteAsNumber(op, value);
-            argument->kind = TK_NONE;
-            if (op == first) break;
-            op = findLastOfKinds(LEVELS[level].kinds, first, op->prev);
-            if (op == nullptr) break;
-          }
-          rewritten = true;
-          break;
-        case RULE_NOT: {
-          double value = evaluateRange(op->next, last);
-          if (evalError != EVAL_OK) return result(0.0);
-          char text[12];
-          std::to_chars_result written = std::to_chars(text, text + sizeof text, ~toInt32(value));
-          replaceRun(op, last->prev, TK_NUMBER,
-                     std::string_view(text, static_cast<size_t>(written.ptr - text)));
-          last->kind = TK_NONE;
-          rewritten = true;
-          break;
-        }
-        case RULE_INTEGER: {
-          int32_t l = toInt32(evaluateRange(first, op->prev));
-          int32_t r = toInt32(evaluateRange(op->next, last));
-          return result(combineIntegers(kind, l, r));
-        }
-        case RULE_SUM:
-        case RULE_PRODUCT: {
-          double l = evaluateRange(first, op->prev);
-          double r = evaluateRange(op->next, last);
-          return result(combineReals(kind, l, r));
-        }
-        case RULE_POWER: {
-          double r = evaluateRange(op->next, last);
-          double l = evaluateRange(first, op->prev);
-          return result(combineReals(kind, l, r));
-        }
-        case RULE_UNARY:
-          break;
+    Step step = reduceStatementsAndGroups(first, last, depth);
+    if (step.outcome == STEP_ON) {
+      OperatorCount count;
+      countOperators(first, last, count);
+      if (count.single) {
+        step = valueStep(singleTokenValue(first));
+      } else {
+        step = assignment(first, last, count.assignments, depth);
+        if (step.outcome == STEP_ON) step = applyOperatorLevels(first, last, negate, count, depth);
       }
     }
-    if (rewritten) continue;
-
-    evalError = EVAL_ERR_NO_VALUE;
-    return result(0.0);
+    if (step.outcome == STEP_VALUE) return negate ? -step.value : step.value;
+    if (step.outcome == STEP_UNWIND) return 0.0;
   }
 }
 
 }  // namespace
+
+double evaluateRange(Token* first, Token* last) {
+  RangeDepth depth;
+  return evaluateNested(first, last, depth);
+}

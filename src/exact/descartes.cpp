@@ -127,8 +127,10 @@ void skipTowardsZero(Node& node, long count) {
   }
 }
 
-// The roots of p in 0 < x < 2^scale, ascending.
-bool isolatePositive(const fmpz_poly_t p, slong scale, long& budget,
+// The roots of p in 0 < x < 2^scale, ascending; false when a node away from
+// 0 that still holds several roots is narrower than 2^-maxBits of where it
+// lies: its interval (c, c + 1) / 2^k is 1 / c of that.
+bool isolatePositive(const fmpz_poly_t p, slong scale, long maxBits,
                      std::vector<IsolatingInterval>& roots) {
   std::vector<Node> stack(1);
   fmpz_poly_set(stack[0].P.v, p);
@@ -139,7 +141,7 @@ bool isolatePositive(const fmpz_poly_t p, slong scale, long& budget,
     long count = node.exactRoot ? 1 : rootsInUnitInterval(node.P.v);
     if (count == 1) roots.push_back(intervalOf(node, scale));
     if (count < 2) continue;
-    if (--budget < 0) return false;
+    if (static_cast<long>(fmpz_bits(node.c.v)) > maxBits) return false;
     skipTowardsZero(node, count);
     split(node, stack);
   }
@@ -167,7 +169,7 @@ slong rootBoundExponent(const fmpz_poly_t q) {
   return largest == LONG_MIN ? 0 : largest + 1;
 }
 
-bool isolateByDescartes(const fmpz_poly_t q, long budget, std::vector<IsolatingInterval>& roots) {
+bool isolateByDescartes(const fmpz_poly_t q, long maxBits, std::vector<IsolatingInterval>& roots) {
   slong scale = rootBoundExponent(q);
   // The negative roots are the positive roots of q(-x), mirrored.
   IntPoly mirrored;
@@ -176,12 +178,12 @@ bool isolateByDescartes(const fmpz_poly_t q, long budget, std::vector<IsolatingI
     fmpz_neg(mirrored.v->coeffs + i, mirrored.v->coeffs + i);
   }
   std::vector<IsolatingInterval> negative;
-  if (!isolatePositive(mirrored.v, scale, budget, negative)) return false;
+  if (!isolatePositive(mirrored.v, scale, maxBits, negative)) return false;
   for (auto it = negative.rbegin(); it != negative.rend(); ++it) {
     arf_neg(it->low.v, it->low.v);
     arf_neg(it->high.v, it->high.v);
     arf_swap(it->low.v, it->high.v);
     roots.push_back(std::move(*it));
   }
-  return isolatePositive(q, scale, budget, roots);
+  return isolatePositive(q, scale, maxBits, roots);
 }

@@ -16,10 +16,10 @@ struct IsolatingInterval {
 };
 
 // Appends one interval per real root of q to roots, ascending, and returns
-// true; returns false (roots then unspecified) when isolation would take more
-// than budget bisection steps.
+// true; returns false (roots then unspecified) when two roots lie closer
+// together than 2^-maxBits of their size.
 // REQUIRES: q squarefree, degree at least 1, q(0) != 0.
-bool isolateByDescartes(const fmpz_poly_t q, long budget, std::vector<IsolatingInterval>& roots);
+bool isolateByDescartes(const fmpz_poly_t q, long maxBits, std::vector<IsolatingInterval>& roots);
 
 // log2 of a power of two above the absolute value of every root of q, from
 // Fujiwara's bound; may be negative.

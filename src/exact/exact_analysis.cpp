@@ -36,6 +36,7 @@ bool isInside(RootEnclosure& r, const fmpz_poly_t q, const arf_t lower, const ar
   return compareRoot(r, q, lower) >= 0 && compareRoot(r, q, upper) <= 0;
 }
 
+// The labels of the point; 0 when its extremum cannot be told apart.
 uint32_t labelsOf(const PointSet& s, RootEnclosure& r, Derivatives& f) {
   uint32_t labels = 0;
   if (s.multiplicity > 0) labels |= LABEL_ZERO;
@@ -45,6 +46,7 @@ uint32_t labelsOf(const PointSet& s, RootEnclosure& r, Derivatives& f) {
   if (k % 2 == 1) {
     // The first derivative that is not 0 at r is f^(k+1).
     int sign = signAtRoot(f.order(static_cast<size_t>(k) + 1), r, s.q.v);
+    if (sign == 0) return 0;
     labels |= sign > 0 ? LABEL_MINIMUM : LABEL_MAXIMUM;
   }
   return labels;
@@ -60,17 +62,22 @@ void encloseInDoubles(Candidate& c) {
   c.point.xHigh = side < 0 ? x : side > 0 ? std::nextafter(x, INFINITY) : x;
 }
 
-void describe(Candidate& c, Derivatives& f, slong scale) {
+// Whether the point could be described: false when its root lies too close
+// to another one or to a rounding boundary.
+bool describe(Candidate& c, Derivatives& f, slong scale) {
   const fmpz_poly_struct* q = c.set->q.v;
   c.point.labels = labelsOf(*c.set, c.root, f);
   c.point.multiplicity = c.set->multiplicity;
   c.point.x = roundRoot(c.root, q);
   c.point.y = c.set->multiplicity > 0 ? 0.0 : valueAtRoot(f.order(0), -scale, c.root, q);
+  if (c.point.labels == 0 || std::isnan(c.point.x) || std::isnan(c.point.y)) return false;
   encloseInDoubles(c);
+  return true;
 }
 
 // Ascending by the exact roots: enclosures are narrowed until no two meet.
-void sortByRoot(std::vector<Candidate>& candidates) {
+// False when two of them cannot be narrowed that far.
+bool sortByRoot(std::vector<Candidate>& candidates) {
   auto byLow = [](const Candidate& a, const Candidate& b) {
     return arf_cmp(a.root.low.v, b.root.low.v) < 0;
   };
@@ -81,11 +88,20 @@ void sortByRoot(std::vector<Candidate>& candidates) {
       Candidate& a = candidates[i];
       Candidate& b = candidates[i + 1];
       if (arf_cmp(a.root.high.v, b.root.low.v) < 0) continue;
-      bisect(a.root, a.set->q.v);
-      bisect(b.root, b.set->q.v);
+      // Both are tried: an exact root leaves the other to narrow.
+      bool narrowedA = bisect(a.root, a.set->q.v);
+      bool narrowedB = bisect(b.root, b.set->q.v);
+      if (!narrowedA && !narrowedB) return false;
       met = true;
     }
   }
+  return true;
+}
+
+ExactAnalysis tooClose() {
+  ExactAnalysis result;
+  result.status = EXACT_TOO_CLOSE;
+  return result;
 }
 
 }  // namespace
@@ -112,8 +128,10 @@ ExactAnalysis analyseExactly(const Polynomial& p, double lower, double upper) {
   bool empty = upper < lower;
   std::vector<PointSet> sets = pointSetsOf(f.d[0].v);
   std::vector<Candidate> candidates;
+  std::vector<RootEnclosure> roots;
   for (const PointSet& s : sets) {
-    for (RootEnclosure& r : isolateRealRoots(s.q.v)) {
+    if (!isolateRealRoots(s.q.v, roots)) return tooClose();
+    for (RootEnclosure& r : roots) {
       if (empty || !isInside(r, s.q.v, low.v, high.v)) {
         ++result.outside;
         continue;
@@ -121,9 +139,10 @@ ExactAnalysis analyseExactly(const Polynomial& p, double lower, double upper) {
       candidates.push_back(Candidate{&s, std::move(r), ExactPoint{}});
     }
   }
-  for (Candidate& c : candidates)
-    describe(c, f, scale);
-  sortByRoot(candidates);
+  for (Candidate& c : candidates) {
+    if (!describe(c, f, scale)) return tooClose();
+  }
+  if (!sortByRoot(candidates)) return tooClose();
   for (const Candidate& c : candidates)
     result.points.push_back(c.point);
   return result;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/polynomial.h"
+#include "exact/exact_limits.h"
 
 // Labels of a point; a point carries every label that applies.
 constexpr uint32_t LABEL_ZERO = 1;
@@ -15,12 +16,6 @@ constexpr uint32_t LABEL_MAXIMUM = 2;
 constexpr uint32_t LABEL_MINIMUM = 4;
 constexpr uint32_t LABEL_SADDLE = 8;
 constexpr uint32_t LABEL_INFLECTION = 16;
-
-// Above this degree the analysis is refused instead of risking a hang:
-// exact isolation costs about the square of the degree times the size of
-// the coefficients, and a random degree-1000 polynomial with digits as
-// coefficients already takes seconds.
-constexpr int MAX_EXACT_DEGREE = 1000;
 
 struct ExactPoint {
   double x = 0.0;        // the exact point rounded to the nearest double
@@ -36,11 +31,13 @@ enum ExactStatus {
   EXACT_OK = 0,
   EXACT_ZERO_POLYNOMIAL = 1,  // f is 0 everywhere: no point is defined
   EXACT_TOO_LARGE = 2,        // degree above MAX_EXACT_DEGREE
+  EXACT_TOO_CLOSE = 3,        // roots closer than MAX_ENCLOSURE_BITS allows
 };
 
 struct ExactAnalysis {
   ExactStatus status = EXACT_OK;
-  std::vector<ExactPoint> points;  // in [lower, upper], ascending x, each once
+  std::vector<ExactPoint> points;  // in [lower, upper], ascending x, each once;
+                                   // none unless the status is EXACT_OK
   int64_t outside = 0;             // special points of f outside [lower, upper]
 };
 

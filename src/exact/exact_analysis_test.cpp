@@ -29,6 +29,17 @@ std::vector<double> degree200() {
   return c;
 }
 
+// x^n - 2 (2^k x - 1)^2: two zeros close around 2^-k, about 2^-(k (n + 2) / 2)
+// apart, with a maximum between them; every coefficient is a double.
+std::vector<double> closeZeros(int n, int k) {
+  std::vector<double> c(static_cast<size_t>(n) + 1, 0.0);
+  c[0] = 1;
+  c[static_cast<size_t>(n) - 2] = -std::ldexp(1.0, 2 * k + 1);
+  c[static_cast<size_t>(n) - 1] = std::ldexp(1.0, k + 2);
+  c[static_cast<size_t>(n)] = -2;
+  return c;
+}
+
 struct ClassicCase {
   const char* name;
   std::vector<double> coefficients;
@@ -177,6 +188,15 @@ const ClassicCase CLASSIC_CASES[] = {
      {{-1000, 0, Z, 1}, {0, -1.0000000000000001e+300, MIN, 0}, {1000, 0, Z, 1}},
      0},
     {"tiny coefficients, exact root", {1e-300, -1e-300}, -10, 10, {{1, 0, Z, 1}}, 0},
+    // f(2^-10) = 2^-500; the zeros lie 2^-260.5 to either side.
+    {"two zeros 2^-259 apart around a maximum of 2^-500",
+     closeZeros(50, 10),
+     -1,
+     1,
+     {{0.0009765625, 0, Z, 1},
+      {0.0009765625, 3.054936363499605e-151, MAX, 0},
+      {0.0009765625, 0, Z, 1}},
+     6},
     {"huge coefficients",
      {1e300, 0, -1e300},
      -10,
@@ -243,6 +263,14 @@ TEST(ExactAnalysis, RootsThatAreDoublesHaveAPointEnclosure) {
   }
   // 2 - 1/sqrt(3) lies strictly between two doubles.
   EXPECT_LT(a.points[1].xLow, a.points[1].xHigh);
+}
+
+TEST(ExactAnalysis, RefusesZerosTooCloseToTellApart) {
+  // About 2^-5500 apart, beyond 2^-MAX_ENCLOSURE_BITS.
+  ExactAnalysis a = analyseExactly(Polynomial{closeZeros(20, 500)}, -1, 1);
+  EXPECT_EQ(a.status, EXACT_TOO_CLOSE);
+  EXPECT_TRUE(a.points.empty());
+  EXPECT_EQ(a.outside, 0);
 }
 
 TEST(ExactAnalysis, RefusesTheZeroPolynomialAndHugeDegrees) {

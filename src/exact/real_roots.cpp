@@ -1,25 +1,19 @@
 // Real roots of a squarefree integer polynomial.
 #include "exact/real_roots.h"
 
-#include <acb.h>
 #include <arb_fmpz_poly.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "exact/descartes.h"
 #include "exact/dyadic_rounding.h"
 
 namespace {
 
-// Relative accuracy asked of the root finder: a little more than a double,
-// so that most roots round at once.
-constexpr slong ISOLATION_PRECISION = 80;
-
-// Descartes' rule may bisect this often (plus as often per degree) before
-// the isolation turns to Arb: deep bisection means roots of very different
-// sizes or very close together, which the balls handle better.
-constexpr long DESCARTES_BUDGET = 200;
-constexpr long DESCARTES_BUDGET_PER_DEGREE = 20;
+// The first precision at which signAt tries balls.
+constexpr slong FIRST_SIGN_PRECISION = 128;
 
 int signOf(const fmpz_t v) {
   return fmpz_sgn(v);
@@ -57,11 +51,11 @@ RootEnclosure enclosureOfClosed(const fmpz_poly_t q, const arf_t low, const arf_
 }
 
 // Turns an open interval (low, high) that holds exactly one root of q into
-// an enclosure; either end may be another root of q. Just inside such an
+// the enclosure r; either end may be another root of q. Just inside such an
 // end q has the sign of q' there (low end) or the opposite one (high end),
 // as every root of q is simple; bisection moves the end off the root.
-RootEnclosure enclosureOfOpen(const fmpz_poly_t q, const arf_t low, const arf_t high) {
-  RootEnclosure r;
+// Returns false when the two roots lie too close together for that.
+bool enclosureOfOpen(const fmpz_poly_t q, const arf_t low, const arf_t high, RootEnclosure& r) {
   arf_set(r.low.v, low);
   arf_set(r.high.v, high);
   int signLow = signAt(q, low);
@@ -74,13 +68,14 @@ RootEnclosure enclosureOfOpen(const fmpz_poly_t q, const arf_t low, const arf_t 
   }
   Dyadic middle;
   while (signLow == 0 || signHigh == 0) {
-    arf_add(middle.v, r.low.v, r.high.v, ARF_PREC_EXACT, ARF_RND_DOWN);
-    arf_mul_2exp_si(middle.v, middle.v, -1);
+    if (!canNarrow(r)) return false;
+    middleOf(middle.v, r);
     int s = signAt(q, middle.v);
     if (s == 0) {
       arf_set(r.low.v, middle.v);
       arf_set(r.high.v, middle.v);
-      return r;
+      r.signLow = 0;
+      return true;
     }
     if (s == insideLow) {
       arf_set(r.low.v, middle.v);
@@ -91,42 +86,25 @@ RootEnclosure enclosureOfOpen(const fmpz_poly_t q, const arf_t low, const arf_t 
     }
   }
   r.signLow = signLow;
-  return r;
+  return true;
 }
 
-// Every real root of p by Arb's certified complex root finder: slower than
-// Descartes' rule on ordinary polynomials, but its floating-point balls do
-// not mind roots of wildly different sizes.
-// REQUIRES: p squarefree, p(0) != 0.
-std::vector<RootEnclosure> isolateByBalls(const fmpz_poly_t p, const fmpz_poly_t q) {
-  std::vector<RootEnclosure> roots;
-  slong n = fmpz_poly_degree(p);
-  Dyadic low, high, zero;
-  acb_ptr found = _acb_vec_init(n);
-  arb_fmpz_poly_complex_roots(found, p, 0, ISOLATION_PRECISION);
-  // Real roots come first, ascending, with an imaginary part of exactly 0.
-  for (slong i = 0; i < n && arb_is_zero(acb_imagref(found + i)); ++i) {
-    arb_get_interval_arf(low.v, high.v, acb_realref(found + i), ARF_PREC_EXACT);
-    RootEnclosure r = enclosureOfClosed(p, low.v, high.v);
-    if (!isExact(r) && arf_sgn(r.low.v) < 0 && arf_sgn(r.high.v) > 0) splitAt(r, p, zero.v);
-    roots.push_back(isExact(r) ? std::move(r) : enclosureOfOpen(q, r.low.v, r.high.v));
-  }
-  _acb_vec_clear(found, n);
-  return roots;
-}
-
-// The roots of p as enclosures for q, which is p or x p: no end of an
-// enclosure is a root of q.
-std::vector<RootEnclosure> isolateNonZeroRoots(const fmpz_poly_t p, const fmpz_poly_t q) {
+// Appends the roots of p to roots as enclosures for q, which is p or x p:
+// no end of an enclosure is a root of q.
+bool isolateNonZeroRoots(const fmpz_poly_t p, const fmpz_poly_t q,
+                         std::vector<RootEnclosure>& roots) {
   std::vector<IsolatingInterval> intervals;
-  long budget = DESCARTES_BUDGET_PER_DEGREE * fmpz_poly_degree(p) + DESCARTES_BUDGET;
-  if (!isolateByDescartes(p, budget, intervals)) return isolateByBalls(p, q);
-  std::vector<RootEnclosure> roots;
+  if (!isolateByDescartes(p, MAX_ENCLOSURE_BITS, intervals)) return false;
   for (const IsolatingInterval& i : intervals) {
-    roots.push_back(i.exact ? enclosureOfClosed(q, i.low.v, i.high.v)
-                            : enclosureOfOpen(q, i.low.v, i.high.v));
+    if (i.exact) {
+      roots.push_back(enclosureOfClosed(q, i.low.v, i.high.v));
+      continue;
+    }
+    RootEnclosure r;
+    if (!enclosureOfOpen(q, i.low.v, i.high.v, r)) return false;
+    roots.push_back(std::move(r));
   }
-  return roots;
+  return true;
 }
 
 }  // namespace
@@ -135,10 +113,43 @@ bool isExact(const RootEnclosure& r) {
   return arf_equal(r.low.v, r.high.v);
 }
 
+void middleOf(arf_t result, const RootEnclosure& r) {
+  arf_add(result, r.low.v, r.high.v, ARF_PREC_EXACT, ARF_RND_DOWN);
+  arf_mul_2exp_si(result, result, -1);
+}
+
+bool canNarrow(const RootEnclosure& r) {
+  if (isExact(r)) return false;
+  Dyadic width;
+  arf_sub(width.v, r.high.v, r.low.v, ARF_PREC_EXACT, ARF_RND_DOWN);
+  const arf_struct* far = arf_cmpabs(r.low.v, r.high.v) > 0 ? r.low.v : r.high.v;
+  return arf_abs_bound_lt_2exp_si(width.v) > arf_abs_bound_lt_2exp_si(far) - MAX_ENCLOSURE_BITS;
+}
+
+slong exactPrecision(const fmpz_poly_t q, const arf_t t) {
+  // With t = M 2^E, 2^(n |E|) q(t) is an integer below
+  // 2^(bits(q) + n (bits(M) + |E|) + bits(n + 1)).
+  BigInt m, e;
+  arf_get_fmpz_2exp(m.v, e.v, t);
+  slong perPower = static_cast<slong>(fmpz_bits(m.v)) + std::abs(fmpz_get_si(e.v));
+  slong n = std::max<slong>(fmpz_poly_degree(q), 0);
+  return std::abs(fmpz_poly_max_bits(q)) + n * perPower + FLINT_BIT_COUNT(n + 1) + 64;
+}
+
 int signAt(const fmpz_poly_t q, const arf_t t) {
   slong n = fmpz_poly_degree(q);
   if (n < 0) return 0;
   if (arf_is_zero(t)) return signOf(q->coeffs);
+  // Balls decide at a fraction of the exact cost unless t is very close to
+  // a root of q; the exact sum below settles the rest.
+  slong exact = exactPrecision(q, t);
+  Ball point, value;
+  arb_set_arf(point.v, t);
+  for (slong precision = FIRST_SIGN_PRECISION; precision < exact; precision *= 2) {
+    arb_fmpz_poly_evaluate_arb(value.v, q, point.v, precision);
+    if (arb_is_positive(value.v)) return 1;
+    if (arb_is_negative(value.v)) return -1;
+  }
   BigInt m, e;
   arf_get_fmpz_2exp(m.v, e.v, t);  // t = m * 2^e
   BigInt sum;
@@ -160,13 +171,13 @@ int signAt(const fmpz_poly_t q, const arf_t t) {
   return signOf(sum.v);
 }
 
-std::vector<RootEnclosure> isolateRealRoots(const fmpz_poly_t q) {
+bool isolateRealRoots(const fmpz_poly_t q, std::vector<RootEnclosure>& roots) {
   // Both isolations want no root at 0; a squarefree q has it at most once.
   IntPoly p;
   bool rootAtZero = fmpz_is_zero(q->coeffs);
   fmpz_poly_shift_right(p.v, q, rootAtZero ? 1 : 0);
-  std::vector<RootEnclosure> roots;
-  if (fmpz_poly_degree(p.v) >= 1) roots = isolateNonZeroRoots(p.v, q);
+  roots.clear();
+  if (fmpz_poly_degree(p.v) >= 1 && !isolateNonZeroRoots(p.v, q, roots)) return false;
   if (rootAtZero) {
     Dyadic zero;
     size_t at = 0;
@@ -175,15 +186,15 @@ std::vector<RootEnclosure> isolateRealRoots(const fmpz_poly_t q) {
     roots.insert(roots.begin() + static_cast<std::ptrdiff_t>(at),
                  enclosureOfClosed(q, zero.v, zero.v));
   }
-  return roots;
+  return true;
 }
 
-void bisect(RootEnclosure& r, const fmpz_poly_t q) {
-  if (isExact(r)) return;
+bool bisect(RootEnclosure& r, const fmpz_poly_t q) {
+  if (!canNarrow(r)) return false;
   Dyadic middle;
-  arf_add(middle.v, r.low.v, r.high.v, ARF_PREC_EXACT, ARF_RND_DOWN);
-  arf_mul_2exp_si(middle.v, middle.v, -1);
+  middleOf(middle.v, r);
   splitAt(r, q, middle.v);
+  return true;
 }
 
 int compareRoot(RootEnclosure& r, const fmpz_poly_t q, const arf_t t) {
@@ -196,8 +207,8 @@ double roundRoot(RootEnclosure& r, const fmpz_poly_t q) {
   Dyadic middle, tie;
   for (;;) {
     if (isExact(r)) return roundDyadic(r.low.v, Rounding::NEAREST);
-    arf_add(middle.v, r.low.v, r.high.v, ARF_PREC_EXACT, ARF_RND_DOWN);
-    arf_mul_2exp_si(middle.v, middle.v, -1);
+    if (!canNarrow(r)) return NAN;
+    middleOf(middle.v, r);
     double x = roundDyadic(middle.v, Rounding::NEAREST);
     if (!std::isfinite(x)) {
       splitAt(r, q, middle.v);

@@ -1,11 +1,12 @@
 // Real roots of a squarefree integer polynomial, each known by an enclosure
-// between two exact binary fractions. Isolation is Arb's certified complex
-// root finder; every later decision (narrowing, comparing, rounding) rests
-// on the exact sign of the polynomial at a binary fraction.
+// between two exact binary fractions. Isolation is Descartes' rule; every
+// later decision (narrowing, comparing, rounding) rests on the exact sign of
+// the polynomial at a binary fraction.
 #pragma once
 
 #include <vector>
 
+#include "exact/exact_limits.h"
 #include "exact/flint_values.h"
 
 // One root of q. Either low == high and the root is exactly that value, or
@@ -19,15 +20,28 @@ struct RootEnclosure {
 
 bool isExact(const RootEnclosure& r);
 
+// The exact midpoint of r.
+void middleOf(arf_t result, const RootEnclosure& r);
+
+// Whether r can be narrowed: it is not exact and not yet as narrow as
+// MAX_ENCLOSURE_BITS allows.
+bool canNarrow(const RootEnclosure& r);
+
 // The sign of q at t: -1, 0 or 1, computed exactly.
 int signAt(const fmpz_poly_t q, const arf_t t);
 
-// Every real root of q, ascending.
-// REQUIRES: q squarefree, degree at least 1.
-std::vector<RootEnclosure> isolateRealRoots(const fmpz_poly_t q);
+// A precision at which ball arithmetic computes q(t) exactly, as every
+// partial sum on the way fits it.
+slong exactPrecision(const fmpz_poly_t q, const arf_t t);
 
-// Halves the enclosure of a root of q (nothing for an exact root).
-void bisect(RootEnclosure& r, const fmpz_poly_t q);
+// Sets roots to every real root of q, ascending, and returns true; returns
+// false when some roots lie too close together to be told apart.
+// REQUIRES: q squarefree, degree at least 1.
+bool isolateRealRoots(const fmpz_poly_t q, std::vector<RootEnclosure>& roots);
+
+// Halves the enclosure of a root of q and returns true; returns false,
+// leaving r as it is, when r cannot be narrowed.
+bool bisect(RootEnclosure& r, const fmpz_poly_t q);
 
 // -1, 0 or 1 as the root of q is below, at or above t; narrows r when t
 // lies inside it.
@@ -35,5 +49,5 @@ int compareRoot(RootEnclosure& r, const fmpz_poly_t q, const arf_t t);
 
 // The root of q rounded to the nearest double, ties to even; a root that is
 // a double comes out as exactly that double. Narrows r until the rounding
-// is certain.
+// is certain; NaN when r cannot be narrowed that far.
 double roundRoot(RootEnclosure& r, const fmpz_poly_t q);

@@ -3,6 +3,7 @@
 
 #include <arb_fmpz_poly.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "exact/dyadic_rounding.h"
@@ -11,7 +12,8 @@ namespace {
 
 constexpr slong START_PRECISION = 64;
 // Each round that does not decide halves the enclosure this often and
-// doubles the working precision.
+// doubles the working precision, up to the precision at which ball
+// arithmetic over the enclosure is exact.
 constexpr int BISECTIONS_PER_ROUND = 8;
 
 // A ball that holds g(root) * 2^scale.
@@ -23,9 +25,31 @@ void evaluateOver(arb_t result, const fmpz_poly_t g, slong scale, const RootEncl
   arb_mul_2exp_si(result, result, scale);
 }
 
-void narrow(RootEnclosure& root, const fmpz_poly_t q) {
-  for (int i = 0; i < BISECTIONS_PER_ROUND; ++i)
-    bisect(root, q);
+// Beyond the precision at which g over the enclosure's midpoint comes out
+// exactly, only narrowing helps: doubling on regardless runs the precision
+// into millions of bits on clustered roots.
+slong nextPrecision(slong precision, const fmpz_poly_t g, const RootEnclosure& root) {
+  Dyadic middle;
+  middleOf(middle.v, root);
+  return std::max(START_PRECISION, std::min(2 * precision, exactPrecision(g, middle.v)));
+}
+
+// Whether the enclosure became any narrower.
+bool narrow(RootEnclosure& root, const fmpz_poly_t q) {
+  bool narrowed = false;
+  for (int i = 0; i < BISECTIONS_PER_ROUND && bisect(root, q); ++i)
+    narrowed = true;
+  return narrowed;
+}
+
+// Narrows the enclosure and raises the precision for the next round; false
+// when neither can change any more, so that no round would decide more.
+bool nextRound(slong& precision, const fmpz_poly_t g, RootEnclosure& root, const fmpz_poly_t q) {
+  bool narrowed = narrow(root, q);
+  slong next = nextPrecision(precision, g, root);
+  if (!narrowed && next <= precision) return false;
+  precision = next;
+  return true;
 }
 
 // Whether g(root) * 2^scale is exactly t: then the root of q is also a root
@@ -60,20 +84,21 @@ bool valueIs(const arf_t t, const fmpz_poly_t g, slong scale, RootEnclosure& roo
 
 int signAtRoot(const fmpz_poly_t g, RootEnclosure& root, const fmpz_poly_t q) {
   Ball value;
-  for (slong precision = START_PRECISION;; precision *= 2) {
+  slong precision = START_PRECISION;
+  do {
     evaluateOver(value.v, g, 0, root, precision);
     if (arb_is_positive(value.v)) return 1;
     if (arb_is_negative(value.v)) return -1;
-    if (isExact(root) && arb_is_exact(value.v)) return 0;  // g is 0 there after all
-    narrow(root, q);
-  }
+  } while (nextRound(precision, g, root, q));
+  return 0;
 }
 
 double valueAtRoot(const fmpz_poly_t g, slong scale, RootEnclosure& root, const fmpz_poly_t q) {
   Ball value;
   Dyadic low, high, tie, checkedTie;
   bool checked = false;
-  for (slong precision = START_PRECISION;; precision *= 2) {
+  slong precision = START_PRECISION;
+  do {
     evaluateOver(value.v, g, scale, root, precision);
     arb_get_interval_arf(low.v, high.v, value.v, ARF_PREC_EXACT);
     double below = roundDyadic(low.v, Rounding::NEAREST);
@@ -89,6 +114,6 @@ double valueAtRoot(const fmpz_poly_t g, slong scale, RootEnclosure& root, const 
         checked = true;
       }
     }
-    narrow(root, q);
-  }
+  } while (nextRound(precision, g, root, q));
+  return NAN;
 }

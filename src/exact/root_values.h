@@ -5,10 +5,12 @@
 
 #include "exact/real_roots.h"
 
-// The sign of g at the root of q, -1 or 1.
+// The sign of g at the root of q, -1 or 1; 0 when the enclosure cannot be
+// narrowed enough to decide it.
 // REQUIRES: g is not 0 at the root.
 int signAtRoot(const fmpz_poly_t g, RootEnclosure& root, const fmpz_poly_t q);
 
 // g(root) * 2^scale rounded to the nearest double, ties to even; +-infinity
-// beyond the largest double.
+// beyond the largest double; NaN when the enclosure cannot be narrowed
+// enough to decide it.
 double valueAtRoot(const fmpz_poly_t g, slong scale, RootEnclosure& root, const fmpz_poly_t q);
