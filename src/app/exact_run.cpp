@@ -34,6 +34,36 @@ int refuse(const std::vector<std::string>& reasons, const std::vector<std::strin
   return EXACT_EXIT_REFUSED;
 }
 
+// Why the certified analysis was refused, in code page 850; empty when it
+// was not.
+std::string refusalOf(ExactStatus status, size_t degree) {
+  switch (status) {
+    case EXACT_TOO_LARGE:
+      return "Der Grad " + std::to_string(degree) +
+             " liegt \x81"
+             "ber " +
+             std::to_string(MAX_EXACT_DEGREE) +
+             ": so gro\xE1"
+             "e Polynome werden nicht exakt untersucht.";
+    case EXACT_TOO_CLOSE:
+      return "Punkte dieses Polynoms liegen n\x84"
+             "her als 2^-" +
+             std::to_string(MAX_ENCLOSURE_BITS) +
+             " ihrer Gr\x94\xE1"
+             "e beieinander oder an einer Rundungsgrenze: so enge Punkte werden nicht exakt "
+             "untersucht.";
+    case EXACT_TOO_COSTLY:
+      return "Die Punkte dieses Polynoms reichen \x81"
+             "ber zu viele Gr\x94\xE1"
+             "enordnungen: ihre exakte Trennung br\x84"
+             "uchte Stunden und wird nicht versucht.";
+    case EXACT_OK:
+    case EXACT_ZERO_POLYNOMIAL:
+      break;
+  }
+  return "";
+}
+
 }  // namespace
 
 int runPolyvistaExact(int argc, char** argv) {
@@ -54,25 +84,8 @@ int runPolyvistaExact(int argc, char** argv) {
   if (d.refused) return refuse(d.reasons, d.warnings, callName);
 
   const ExactAnalysis analysis = analyseExactly(d.polynomial, d.options.lower, d.options.upper);
-  if (analysis.status == EXACT_TOO_LARGE) {
-    const std::string reason = "Der Grad " + std::to_string(d.polynomial.coefficients.size() - 1) +
-                               " liegt \x81"
-                               "ber " +
-                               std::to_string(MAX_EXACT_DEGREE) +
-                               ": so gro\xE1"
-                               "e Polynome werden nicht exakt untersucht.";
-    return refuse({reason}, d.warnings, callName);
-  }
-  if (analysis.status == EXACT_TOO_CLOSE) {
-    const std::string reason =
-        "Punkte dieses Polynoms liegen n\x84"
-        "her als 2^-" +
-        std::to_string(MAX_ENCLOSURE_BITS) +
-        " ihrer Gr\x94\xE1"
-        "e beieinander oder an einer Rundungsgrenze: so enge Punkte "
-        "werden nicht exakt untersucht.";
-    return refuse({reason}, d.warnings, callName);
-  }
+  const std::string refusal = refusalOf(analysis.status, d.polynomial.coefficients.size() - 1);
+  if (!refusal.empty()) return refuse({refusal}, d.warnings, callName);
   printWarnings(d.warnings);
 
   const ScanAudit audit = auditScan(d.options, d.polynomial, analysis.points);

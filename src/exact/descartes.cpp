@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 
 namespace {
 
@@ -17,6 +18,14 @@ struct Node {
   slong k = 0;
   bool exactRoot = false;
 };
+
+// Charges the budget for one Taylor shift of P; false when it has run out.
+bool chargeShift(IsolationBudget& budget, const fmpz_poly_t P) {
+  int64_t length = fmpz_poly_length(P);
+  int64_t limbs = std::abs(fmpz_poly_max_bits(P)) / 64 + 1;
+  budget.limbAdditions -= length * length * limbs;
+  return budget.limbAdditions >= 0;
+}
 
 // Sign changes in the coefficient list, zeros skipped.
 long signVariations(const fmpz_poly_t P) {
@@ -115,22 +124,24 @@ void split(const Node& node, std::vector<Node>& stack) {
 // Descartes' bound does not drop. The bound is subadditive over a split, so
 // an unchanged bound on (0, 2^-s) leaves no root in [2^-s, 1). Saves one
 // bisection per bit of the roots' sizes.
-void skipTowardsZero(Node& node, long count) {
-  if (!fmpz_is_zero(node.c.v)) return;
+// False when the budget runs out.
+bool skipTowardsZero(Node& node, long count, IsolationBudget& budget) {
+  if (!fmpz_is_zero(node.c.v)) return true;
   IntPoly candidate;
   for (slong s = 2;; s *= 2) {
     fmpz_poly_set(candidate.v, node.P.v);
     scaleArgument(candidate.v, -s);
-    if (rootsInUnitInterval(candidate.v) != count) break;
+    if (!chargeShift(budget, candidate.v)) return false;
+    if (rootsInUnitInterval(candidate.v) != count) return true;
     fmpz_poly_swap(node.P.v, candidate.v);
     node.k += s;
   }
 }
 
-// The roots of p in 0 < x < 2^scale, ascending; false when a node away from
-// 0 that still holds several roots is narrower than 2^-maxBits of where it
-// lies: its interval (c, c + 1) / 2^k is 1 / c of that.
-bool isolatePositive(const fmpz_poly_t p, slong scale, long maxBits,
+// The roots of p in 0 < x < 2^scale, ascending; false when the budget runs
+// out or a node away from 0 that still holds several roots is narrower than
+// 2^-maxBits of where it lies: its interval (c, c + 1) / 2^k is 1 / c of that.
+bool isolatePositive(const fmpz_poly_t p, slong scale, long maxBits, IsolationBudget& budget,
                      std::vector<IsolatingInterval>& roots) {
   std::vector<Node> stack(1);
   fmpz_poly_set(stack[0].P.v, p);
@@ -138,11 +149,12 @@ bool isolatePositive(const fmpz_poly_t p, slong scale, long maxBits,
   while (!stack.empty()) {
     Node node = std::move(stack.back());
     stack.pop_back();
+    if (!node.exactRoot && !chargeShift(budget, node.P.v)) return false;
     long count = node.exactRoot ? 1 : rootsInUnitInterval(node.P.v);
     if (count == 1) roots.push_back(intervalOf(node, scale));
     if (count < 2) continue;
     if (static_cast<long>(fmpz_bits(node.c.v)) > maxBits) return false;
-    skipTowardsZero(node, count);
+    if (!skipTowardsZero(node, count, budget) || !chargeShift(budget, node.P.v)) return false;
     split(node, stack);
   }
   return true;
@@ -169,7 +181,8 @@ slong rootBoundExponent(const fmpz_poly_t q) {
   return largest == LONG_MIN ? 0 : largest + 1;
 }
 
-bool isolateByDescartes(const fmpz_poly_t q, long maxBits, std::vector<IsolatingInterval>& roots) {
+bool isolateByDescartes(const fmpz_poly_t q, long maxBits, IsolationBudget& budget,
+                        std::vector<IsolatingInterval>& roots) {
   slong scale = rootBoundExponent(q);
   // The negative roots are the positive roots of q(-x), mirrored.
   IntPoly mirrored;
@@ -178,12 +191,12 @@ bool isolateByDescartes(const fmpz_poly_t q, long maxBits, std::vector<Isolating
     fmpz_neg(mirrored.v->coeffs + i, mirrored.v->coeffs + i);
   }
   std::vector<IsolatingInterval> negative;
-  if (!isolatePositive(mirrored.v, scale, maxBits, negative)) return false;
+  if (!isolatePositive(mirrored.v, scale, maxBits, budget, negative)) return false;
   for (auto it = negative.rbegin(); it != negative.rend(); ++it) {
     arf_neg(it->low.v, it->low.v);
     arf_neg(it->high.v, it->high.v);
     arf_swap(it->low.v, it->high.v);
     roots.push_back(std::move(*it));
   }
-  return isolatePositive(q, scale, maxBits, roots);
+  return isolatePositive(q, scale, maxBits, budget, roots);
 }

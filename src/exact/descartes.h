@@ -3,9 +3,17 @@
 // and exact sign counts, nothing else.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "exact/flint_values.h"
+
+// What root isolation may still spend, counted in limb additions: a Taylor
+// shift of a polynomial of length n with b-bit coefficients costs about
+// n^2 b / 64 of them. One budget serves every isolation of an analysis.
+struct IsolationBudget {
+  int64_t limbAdditions = 0;
+};
 
 // An interval that holds exactly one real root: the open interval between
 // low and high, or the single value low when exact.
@@ -17,9 +25,11 @@ struct IsolatingInterval {
 
 // Appends one interval per real root of q to roots, ascending, and returns
 // true; returns false (roots then unspecified) when two roots lie closer
-// together than 2^-maxBits of their size.
+// together than 2^-maxBits of their size, or when the budget runs out
+// (then its limbAdditions is below 0).
 // REQUIRES: q squarefree, degree at least 1, q(0) != 0.
-bool isolateByDescartes(const fmpz_poly_t q, long maxBits, std::vector<IsolatingInterval>& roots);
+bool isolateByDescartes(const fmpz_poly_t q, long maxBits, IsolationBudget& budget,
+                        std::vector<IsolatingInterval>& roots);
 
 // log2 of a power of two above the absolute value of every root of q, from
 // Fujiwara's bound; may be negative.

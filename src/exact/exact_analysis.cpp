@@ -98,15 +98,16 @@ bool sortByRoot(std::vector<Candidate>& candidates) {
   return true;
 }
 
-ExactAnalysis tooClose() {
+ExactAnalysis refused(ExactStatus status) {
   ExactAnalysis result;
-  result.status = EXACT_TOO_CLOSE;
+  result.status = status;
   return result;
 }
 
 }  // namespace
 
-ExactAnalysis analyseExactly(const Polynomial& p, double lower, double upper) {
+ExactAnalysis analyseExactly(const Polynomial& p, double lower, double upper,
+                             int64_t isolationWork) {
   ExactAnalysis result;
   Derivatives f;
   f.d.emplace_back();
@@ -129,8 +130,10 @@ ExactAnalysis analyseExactly(const Polynomial& p, double lower, double upper) {
   std::vector<PointSet> sets = pointSetsOf(f.d[0].v);
   std::vector<Candidate> candidates;
   std::vector<RootEnclosure> roots;
+  IsolationBudget budget{isolationWork};
   for (const PointSet& s : sets) {
-    if (!isolateRealRoots(s.q.v, roots)) return tooClose();
+    if (!isolateRealRoots(s.q.v, budget, roots))
+      return refused(budget.limbAdditions < 0 ? EXACT_TOO_COSTLY : EXACT_TOO_CLOSE);
     for (RootEnclosure& r : roots) {
       if (empty || !isInside(r, s.q.v, low.v, high.v)) {
         ++result.outside;
@@ -140,9 +143,9 @@ ExactAnalysis analyseExactly(const Polynomial& p, double lower, double upper) {
     }
   }
   for (Candidate& c : candidates) {
-    if (!describe(c, f, scale)) return tooClose();
+    if (!describe(c, f, scale)) return refused(EXACT_TOO_CLOSE);
   }
-  if (!sortByRoot(candidates)) return tooClose();
+  if (!sortByRoot(candidates)) return refused(EXACT_TOO_CLOSE);
   for (const Candidate& c : candidates)
     result.points.push_back(c.point);
   return result;

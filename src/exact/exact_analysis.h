@@ -32,6 +32,7 @@ enum ExactStatus {
   EXACT_ZERO_POLYNOMIAL = 1,  // f is 0 everywhere: no point is defined
   EXACT_TOO_LARGE = 2,        // degree above MAX_EXACT_DEGREE
   EXACT_TOO_CLOSE = 3,        // roots closer than MAX_ENCLOSURE_BITS allows
+  EXACT_TOO_COSTLY = 4,       // isolation beyond MAX_ISOLATION_WORK
 };
 
 struct ExactAnalysis {
@@ -43,5 +44,7 @@ struct ExactAnalysis {
 
 // Every special point of p in [lower, upper], both ends included. An upper
 // end below the lower one holds no point (all points then count as outside).
+// Root isolation may spend isolationWork limb additions.
 // REQUIRES: lower and upper are finite; every coefficient is finite.
-ExactAnalysis analyseExactly(const Polynomial& p, double lower, double upper);
+ExactAnalysis analyseExactly(const Polynomial& p, double lower, double upper,
+                             int64_t isolationWork = MAX_ISOLATION_WORK);

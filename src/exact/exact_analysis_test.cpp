@@ -273,6 +273,25 @@ TEST(ExactAnalysis, RefusesZerosTooCloseToTellApart) {
   EXPECT_EQ(a.outside, 0);
 }
 
+TEST(ExactAnalysis, RefusesRootsSpreadTooWideForTheIsolationBudget) {
+  // 1e-300 x^20 - 1e300 x^19 + x - 1: one zero near 1e600, one near
+  // -(1e-300)^(1/19), so every coefficient scaled to the root bound is
+  // thousands of bits long.
+  std::vector<double> c(21, 0.0);
+  c[0] = 1e-300;
+  c[1] = -1e300;
+  c[19] = 1;
+  c[20] = -1;
+  ExactAnalysis enough = analyseExactly(Polynomial{c}, -2, 2);
+  EXPECT_EQ(enough.status, EXACT_OK);
+  ASSERT_EQ(enough.points.size(), 4u);
+  EXPECT_EQ(enough.points[0].x, -1.6237767391887218e-16);
+  EXPECT_EQ(enough.points[0].labels, LABEL_ZERO);
+  ExactAnalysis starved = analyseExactly(Polynomial{c}, -2, 2, 1000000);
+  EXPECT_EQ(starved.status, EXACT_TOO_COSTLY);
+  EXPECT_TRUE(starved.points.empty());
+}
+
 TEST(ExactAnalysis, RefusesTheZeroPolynomialAndHugeDegrees) {
   EXPECT_EQ(analyseExactly(Polynomial{{0}}, -1, 1).status, EXACT_ZERO_POLYNOMIAL);
   EXPECT_EQ(analyseExactly(Polynomial{{0, 0, -0.0}}, -1, 1).status, EXACT_ZERO_POLYNOMIAL);

@@ -2,6 +2,8 @@
 // running for hours or without end.
 #pragma once
 
+#include <cstdint>
+
 // Above this degree the analysis is refused instead of risking a hang:
 // exact isolation costs about the square of the degree times the size of
 // the coefficients, and a random degree-1000 polynomial with digits as
@@ -14,3 +16,10 @@ constexpr int MAX_EXACT_DEGREE = 1000;
 // that grow with it, and double coefficients of degree 200 can put two roots
 // within 2^-50000 of each other.
 constexpr long MAX_ENCLOSURE_BITS = 4096;
+
+// Root isolation stops after this many limb additions, about 15 s on a
+// 2020s machine: a Taylor shift of degree n on b-bit coefficients costs
+// n^2 b / 64 of them, and roots spread over thousands of orders of magnitude
+// make b hundreds of thousands (degree 200 with coefficients 1e-300 and
+// -1e300 in front runs into minutes, degree 1000 into hours).
+constexpr int64_t MAX_ISOLATION_WORK = INT64_C(1) << 37;

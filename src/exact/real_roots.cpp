@@ -91,10 +91,10 @@ bool enclosureOfOpen(const fmpz_poly_t q, const arf_t low, const arf_t high, Roo
 
 // Appends the roots of p to roots as enclosures for q, which is p or x p:
 // no end of an enclosure is a root of q.
-bool isolateNonZeroRoots(const fmpz_poly_t p, const fmpz_poly_t q,
+bool isolateNonZeroRoots(const fmpz_poly_t p, const fmpz_poly_t q, IsolationBudget& budget,
                          std::vector<RootEnclosure>& roots) {
   std::vector<IsolatingInterval> intervals;
-  if (!isolateByDescartes(p, MAX_ENCLOSURE_BITS, intervals)) return false;
+  if (!isolateByDescartes(p, MAX_ENCLOSURE_BITS, budget, intervals)) return false;
   for (const IsolatingInterval& i : intervals) {
     if (i.exact) {
       roots.push_back(enclosureOfClosed(q, i.low.v, i.high.v));
@@ -171,13 +171,14 @@ int signAt(const fmpz_poly_t q, const arf_t t) {
   return signOf(sum.v);
 }
 
-bool isolateRealRoots(const fmpz_poly_t q, std::vector<RootEnclosure>& roots) {
+bool isolateRealRoots(const fmpz_poly_t q, IsolationBudget& budget,
+                      std::vector<RootEnclosure>& roots) {
   // Both isolations want no root at 0; a squarefree q has it at most once.
   IntPoly p;
   bool rootAtZero = fmpz_is_zero(q->coeffs);
   fmpz_poly_shift_right(p.v, q, rootAtZero ? 1 : 0);
   roots.clear();
-  if (fmpz_poly_degree(p.v) >= 1 && !isolateNonZeroRoots(p.v, q, roots)) return false;
+  if (fmpz_poly_degree(p.v) >= 1 && !isolateNonZeroRoots(p.v, q, budget, roots)) return false;
   if (rootAtZero) {
     Dyadic zero;
     size_t at = 0;

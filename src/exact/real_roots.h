@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "exact/descartes.h"
 #include "exact/exact_limits.h"
 #include "exact/flint_values.h"
 
@@ -35,9 +36,11 @@ int signAt(const fmpz_poly_t q, const arf_t t);
 slong exactPrecision(const fmpz_poly_t q, const arf_t t);
 
 // Sets roots to every real root of q, ascending, and returns true; returns
-// false when some roots lie too close together to be told apart.
+// false when some roots lie too close together to be told apart, or when
+// the budget runs out (then its limbAdditions is below 0).
 // REQUIRES: q squarefree, degree at least 1.
-bool isolateRealRoots(const fmpz_poly_t q, std::vector<RootEnclosure>& roots);
+bool isolateRealRoots(const fmpz_poly_t q, IsolationBudget& budget,
+                      std::vector<RootEnclosure>& roots);
 
 // Halves the enclosure of a root of q and returns true; returns false,
 // leaving r as it is, when r cannot be narrowed.
