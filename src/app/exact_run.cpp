@@ -56,7 +56,7 @@ std::string refusalOf(ExactStatus status, size_t degree) {
       return "Die Punkte dieses Polynoms reichen \x81"
              "ber zu viele Gr\x94\xE1"
              "enordnungen: ihre exakte Trennung br\x84"
-             "uchte Stunden und wird nicht versucht.";
+             "uchte zu lange und wird nicht versucht.";
     case EXACT_OK:
     case EXACT_ZERO_POLYNOMIAL:
       break;
