@@ -12,53 +12,46 @@
 #include <vector>
 
 #include "exact/exact_analysis.h"
+#include "exact/flint_values.h"
 
 namespace {
 
-struct Rational {
-  fmpq_t v;
-  Rational() { fmpq_init(v); }
-  explicit Rational(double d) {
-    fmpq_init(v);
-    int e = 0;
-    double m = std::frexp(d, &e);  // d = m * 2^e exactly, |m| < 1
-    fmpz_set_d(fmpq_numref(v), std::ldexp(m, 60));
-    fmpz_one(fmpq_denref(v));
-    if (e - 60 >= 0) {
-      fmpq_mul_2exp(v, v, static_cast<ulong>(e - 60));
-    } else {
-      fmpq_div_2exp(v, v, static_cast<ulong>(60 - e));
-    }
-  }
-  Rational(const Rational& o) {
-    fmpq_init(v);
-    fmpq_set(v, o.v);
-  }
-  Rational& operator=(const Rational& o) {
-    fmpq_set(v, o.v);
-    return *this;
-  }
-  ~Rational() { fmpq_clear(v); }
+struct FmpqOps {
+  static void init(fmpq* x) { fmpq_init(x); }
+  static void clear(fmpq* x) { fmpq_clear(x); }
+  static void set(fmpq* x, const fmpq* y) { fmpq_set(x, y); }
+  static void swap(fmpq* x, fmpq* y) { fmpq_swap(x, y); }
+};
+struct FmpqPolyOps {
+  static void init(fmpq_poly_struct* x) { fmpq_poly_init(x); }
+  static void clear(fmpq_poly_struct* x) { fmpq_poly_clear(x); }
+  static void set(fmpq_poly_struct* x, const fmpq_poly_struct* y) { fmpq_poly_set(x, y); }
+  static void swap(fmpq_poly_struct* x, fmpq_poly_struct* y) { fmpq_poly_swap(x, y); }
 };
 
-struct RationalPoly {
-  fmpq_poly_t v;
-  RationalPoly() { fmpq_poly_init(v); }
-  RationalPoly(const RationalPoly& o) {
-    fmpq_poly_init(v);
-    fmpq_poly_set(v, o.v);
+using Rational = FlintValue<fmpq, FmpqOps>;
+using RationalPoly = FlintValue<fmpq_poly_struct, FmpqPolyOps>;
+
+// d as an exact rational.
+Rational rationalOf(double d) {
+  Rational r;
+  fmpq* v = r.v;
+  int e = 0;
+  double m = std::frexp(d, &e);  // d = m * 2^e exactly, |m| < 1
+  fmpz_set_d(fmpq_numref(v), std::ldexp(m, 60));
+  fmpz_one(fmpq_denref(v));
+  if (e - 60 >= 0) {
+    fmpq_mul_2exp(v, v, static_cast<ulong>(e - 60));
+  } else {
+    fmpq_div_2exp(v, v, static_cast<ulong>(60 - e));
   }
-  RationalPoly& operator=(const RationalPoly& o) {
-    fmpq_poly_set(v, o.v);
-    return *this;
-  }
-  ~RationalPoly() { fmpq_poly_clear(v); }
-};
+  return r;
+}
 
 RationalPoly fromCoefficients(const std::vector<double>& c) {
   RationalPoly p;
   for (size_t i = 0; i < c.size(); ++i) {
-    fmpq_poly_set_coeff_fmpq(p.v, static_cast<slong>(c.size() - 1 - i), Rational(c[i]).v);
+    fmpq_poly_set_coeff_fmpq(p.v, static_cast<slong>(c.size() - 1 - i), rationalOf(c[i]).v);
   }
   return p;
 }
@@ -147,7 +140,7 @@ Rational midpoint(const Rational& a, const Rational& b) {
 
 // The bounds of the reals that round to x: halfway to its neighbours.
 Rational halfwayTo(double x, double towards) {
-  return midpoint(Rational(x), Rational(std::nextafter(x, towards)));
+  return midpoint(rationalOf(x), rationalOf(std::nextafter(x, towards)));
 }
 
 // Narrows [a, b], which holds exactly one root of squarefree s, until it is
@@ -176,8 +169,8 @@ struct Checker {
   // Checks one point whose exact root is the one root of g in
   // [xLow, xHigh]; returns a tight rational enclosure [a, b] of it.
   void locate(const RationalPoly& g, const ExactPoint& p, Rational& a, Rational& b) {
-    a = Rational(p.xLow);
-    b = Rational(p.xHigh);
+    a = rationalOf(p.xLow);
+    b = rationalOf(p.xHigh);
     ASSERT_EQ(countRoots(g, a, b), 1) << name << " x=" << p.x;
     refine(squarefreePart(g), a, b, 96);
     // x is the nearest double: the root lies within half a step of it.
@@ -191,7 +184,7 @@ struct Checker {
     locate(g, p, a, b);
     if (::testing::Test::HasFatalFailure()) return;
     // A little room on both sides, free of any other root of f, f', f''.
-    Rational room(std::ldexp(1.0, -120)), left, right;
+    Rational room = rationalOf(std::ldexp(1.0, -120)), left, right;
     fmpq_sub(left.v, a.v, room.v);
     fmpq_add(right.v, b.v, room.v);
 
@@ -281,7 +274,7 @@ TEST(ExactDifferential, AgreesWithSturmSequencesOnRandomPolynomials) {
     ASSERT_EQ(a.status, EXACT_OK) << check.name;
 
     // Every point of each kind, and no other.
-    Rational lo(lower), hi(upper);
+    Rational lo = rationalOf(lower), hi = rationalOf(upper);
     RationalPoly inflections = oddMultiplicityPart(check.f2);
     inflections = quotient(inflections, gcdOf(inflections, check.f1));
     int zeros = 0, critical = 0, bends = 0;
