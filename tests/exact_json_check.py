@@ -36,28 +36,35 @@ def check_point(p, where):
 
 
 def check_document(doc, args):
-    check(set(doc) == {"points", "outside", "scan", "missed", "warnings"}, f"{args}: keys")
+    audited = "--audit" in args
+    audit_keys = {"scan", "missed"} if audited else set()
+    check(set(doc) == {"points", "outside", "warnings"} | audit_keys, f"{args}: keys")
     for i, p in enumerate(doc["points"]):
         check_point(p, f"{args} point {i}")
     xs = [p["x"] for p in doc["points"]]
     check(xs == sorted(xs), f"{args}: points ascending")
     check(isinstance(doc["outside"], int) and doc["outside"] >= 0, f"{args}: outside")
+    check(all(isinstance(w, str) for w in doc["warnings"]), f"{args}: warnings")
+    if not audited:
+        return
     for i, r in enumerate(doc["scan"]):
         where = f"{args} scan row {i}"
-        check(set(r) == {"x", "y", "labels", "verdict", "point"}, f"{where}: keys {set(r)}")
+        confirmed = r["verdict"] == "confirmed"
+        keys = {"x", "y", "labels", "verdict", "point"} | ({"digits"} if confirmed else set())
+        check(set(r) == keys, f"{where}: keys {set(r)}")
+        check(not confirmed or 0 <= r["digits"] <= 16, f"{where}: digits")
         check(set(r["labels"]) <= LABELS, f"{where}: labels")
         check(r["verdict"] in VERDICTS, f"{where}: verdict {r['verdict']}")
         has_point = r["point"] is not None
         check(has_point == (r["verdict"] != "no-such-point"), f"{where}: point")
         check(not has_point or 0 <= r["point"] < len(doc["points"]), f"{where}: point index")
     matched = {r["point"] for r in doc["scan"] if r["point"] is not None}
-    missed = [p for i, p in enumerate(doc["points"]) if i not in matched]
+    missed = [i for i in range(len(doc["points"])) if i not in matched]
     check(doc["missed"] == missed, f"{args}: missed {doc['missed']} != {missed}")
-    check(all(isinstance(w, str) for w in doc["warnings"]), f"{args}: warnings")
 
 
 # (x-1)^4: one point, 21 rows, one with other labels and 20 repeats.
-args = ("1", "-4", "6", "-4", "1")
+args = ("1", "-4", "6", "-4", "1", "--audit")
 doc, _ = document(*args)
 check_document(doc, args)
 check(doc["points"] == [{"x": 1, "y": 0, "x_enclosure": [1, 1], "labels": ["zero", "minimum"],
@@ -66,14 +73,15 @@ verdicts = [r["verdict"] for r in doc["scan"]]
 check(verdicts == ["label-differs"] + ["duplicate"] * 20, f"{args}: verdicts {verdicts}")
 
 # x^2 - 4 on [-2, 2]: the zero at 2 is missed.
-args = ("1", "0", "-4", "/i", "-2,2")
+args = ("1", "0", "-4", "/i", "-2,2", "--audit")
 doc, _ = document(*args)
 check_document(doc, args)
-check([p["x"] for p in doc["missed"]] == [2], f"{args}: missed {doc['missed']}")
+check(doc["missed"] == [2], f"{args}: missed {doc['missed']}")
 
 # y beyond the double range is written 1e999 and reads back as infinity;
 # a warning about the decimal comma appears in the document as well.
-args = ("1", "0", "-3e300", "0", "/i", "-1e151,1e151", "/s", "1e145", "/f", "1e145", "/w", "1,5")
+args = ("1", "0", "-3e300", "0", "/i", "-1e151,1e151", "/s", "1e145", "/f", "1e145", "/w", "1,5",
+        "--audit")
 doc, err = document(*args)
 check_document(doc, args)
 ys = [p["y"] for p in doc["points"] if "zero" not in p["labels"]]

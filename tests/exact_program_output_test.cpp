@@ -36,48 +36,56 @@ const char* const HINT =
     "           mehr Information mit polyvista-exact /?\r\n";
 
 TEST(ExactProgramOutput, FourfoldZeroWithTheAuditOfTwentyOneRows) {
-  ChildRun run = runExact({"1", "-4", "6", "-4", "1"});
+  ChildRun run = runExact({"1", "-4", "6", "-4", "1", "--audit"});
   EXPECT_EQ(run.out, readGolden("exact_report_1_-4_6_-4_1.txt"));
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.exitCode, 0);
 }
 
+const char* const SCAN_HEAD = "\r\n    Suchlauf von polyvista (Intervall ";
+
 TEST(ExactProgramOutput, Reports) {
   struct Case {
     std::vector<std::string> arguments;
-    const char* out;
+    std::string out;
   };
   const Case cases[] = {
-      {{"1", "2", "1", "/n", "/g", "640", "/1"},
-       "\r\n    Polynom  x^2 +2x +1\r\n\r\n"
-       " doppelte Nullstelle     Minimum  -1\r\n"
-       "\r\n    Suchlauf von polyvista (Schrittweite 1e-05, Fortsetzungsabstand 1e-07)\r\n\r\n"
-       " Nullstelle  -1.000000000054905   [andere Bezeichnung]\r\n"
-       "\r\n Suchlauf: 1 Zeile, davon 0 best\x84tigt, 0 Wiederholungen, 1 mit anderer "
-       "Bezeichnung, 0 ohne Punkt; 0 Punkte nicht gefunden.\r\n"},
-      {{"1", "0", "-4", "/i", "-2,2"},
-       "\r\n    Polynom  x^2 +0x -4\r\n\r\n"
+      {{"1", "2", "1", "/n", "/g", "640", "/1", "--audit"},
+       "\r\n    Polynom  x^2 +2x +1\r\n\r\n    Alle reellen Punkte\r\n\r\n"
+       " doppelte Nullstelle     Minimum  -1\r\n" +
+           std::string(SCAN_HEAD) +
+           "[-10, 10], Schrittweite 1e-05, Fortsetzungsabstand 1e-07)\r\n\r\n"
+           " Nullstelle  -1.000000000054905   [andere Bezeichnung, richtig: doppelte Nullstelle "
+           "Minimum]\r\n"
+           "\r\n Suchlauf: 1 Zeile, davon 0 best\x84tigt, 0 Wiederholungen, 1 mit anderer "
+           "Bezeichnung, 0 ohne Punkt; 0 Punkte nicht gefunden.\r\n"},
+      {{"1", "0", "-4", "--audit", "/i", "-2,2"},
+       "\r\n    Polynom  x^2 +0x -4\r\n\r\n    Punkte im Intervall [-2, 2]\r\n\r\n"
        " Nullstelle  -2\r\n"
-       "    Minimum   0 (y =-4)\r\n"
+       "    Minimum   0 (y = -4)\r\n"
        " Nullstelle   2\r\n"
-       "\r\n    Suchlauf von polyvista (Schrittweite 1e-05, Fortsetzungsabstand 1e-07)\r\n\r\n"
-       " Nullstelle  -2   [best\x84tigt]\r\n"
-       "    Minimum  -2.534427549557497e-09 (y =-4)   [best\x84tigt]\r\n"
-       "\r\n    Vom Suchlauf nicht gefunden\r\n\r\n"
-       " Nullstelle   2\r\n"
-       "\r\n Suchlauf: 2 Zeilen, davon 2 best\x84tigt, 0 Wiederholungen, 0 mit anderer "
-       "Bezeichnung, 0 ohne Punkt; 1 Punkt nicht gefunden.\r\n"},
-      {{"1", "0", "0", "0", "-1", "/s", "0.001", "/f", "0.01"},
-       "\r\n    Polynom  x^4 +0x^3 +0x^2 +0x -1\r\n\r\n"
+       " Kein weiterer Punkt liegt au\xE1"
+       "erhalb des Intervalls.\r\n" +
+           std::string(SCAN_HEAD) +
+           "[-2, 2], Schrittweite 1e-05, Fortsetzungsabstand 1e-07)\r\n\r\n"
+           " Nullstelle  -2   [best\x84tigt, 16 Stellen]\r\n"
+           "    Minimum  -2.534427549557497e-09 (y =-4)   [best\x84tigt, 0 Stellen]\r\n"
+           "\r\n    Vom Suchlauf nicht gefunden\r\n\r\n"
+           " Nullstelle   2\r\n"
+           "\r\n Suchlauf: 2 Zeilen, davon 2 best\x84tigt, 0 Wiederholungen, 0 mit anderer "
+           "Bezeichnung, 0 ohne Punkt; 1 Punkt nicht gefunden.\r\n"},
+      // A saddle point is an inflection point too; the scan's row
+      // "Sattelpunkt" is confirmed by it.
+      {{"--audit", "1", "0", "0", "1"},
+       "\r\n    Polynom  x^3 +0x^2 +0x +1\r\n\r\n    Alle reellen Punkte\r\n\r\n"
        " Nullstelle  -1\r\n"
-       "    Minimum   0 (y =-1)\r\n"
-       " Nullstelle   1\r\n"
-       "\r\n    Suchlauf von polyvista (Schrittweite 0.001, Fortsetzungsabstand 0.01)\r\n\r\n"
-       " Nullstelle  -1   [best\x84tigt]\r\n"
-       "    Minimum  -3.124999999911876e-05 (y =-1)   [best\x84tigt]\r\n"
-       " Nullstelle   1   [best\x84tigt]\r\n"
-       "\r\n Suchlauf: 3 Zeilen, davon 3 best\x84tigt, 0 Wiederholungen, 0 mit anderer "
-       "Bezeichnung, 0 ohne Punkt; 0 Punkte nicht gefunden.\r\n"},
+       " Sattelpunkt  Wendepunkt   0 (y = 1)\r\n" +
+           std::string(SCAN_HEAD) +
+           "[-10, 10], Schrittweite 1e-05, Fortsetzungsabstand 1e-07)\r\n\r\n"
+           " Nullstelle  -1   [best\x84tigt, 16 Stellen]\r\n"
+           " Sattelpunkt   0 (y = 1)   [best\x84tigt, 16 Stellen]\r\n"
+           "\r\n Suchlauf: 2 Zeilen, davon 2 best\x84tigt, 0 Wiederholungen, 0 mit anderer "
+           "Bezeichnung, 0 ohne Punkt; 0 Punkte nicht gefunden.\r\n"},
   };
   for (const Case& c : cases) {
     ChildRun run = runExact(c.arguments);
@@ -85,6 +93,31 @@ TEST(ExactProgramOutput, Reports) {
     EXPECT_EQ(run.err, "") << joined(c.arguments);
     EXPECT_EQ(run.exitCode, 0) << joined(c.arguments);
   }
+}
+
+TEST(ExactProgramOutput, WithoutTheAuditNoScanRunsAndItsSettingsOnlyWarn) {
+  // The scan would need more than 2^32 positions and a step of 0 would
+  // never end it: without --audit neither matters.
+  ChildRun run = runExact({"1", "-1000000", "0", "1", "/i", "-2e6,2e6", "/s", "0", "/f", "1e-9"});
+  const std::string head =
+      "\r\n    Polynom  x^3 -1000000x^2 +0x +1\r\n\r\n    Punkte im Intervall "
+      "[-2000000, 2000000]\r\n";
+  EXPECT_EQ(run.out.substr(0, head.size()), head);
+  EXPECT_EQ(run.out.find("Suchlauf"), std::string::npos);
+  EXPECT_EQ(run.err,
+            "Warnung: Argument 7 \"/s\" wirkt nur auf den Suchlauf von polyvista (--audit) und "
+            "bleibt hier ohne Wirkung.\r\n"
+            "Warnung: Argument 9 \"/f\" wirkt nur auf den Suchlauf von polyvista (--audit) und "
+            "bleibt hier ohne Wirkung.\r\n");
+  EXPECT_EQ(run.exitCode, 0);
+  // With it, the scan's limit refuses the command line.
+  ChildRun audited = runExact({"1", "-1000000", "0", "1", "/i", "-2e6,2e6", "--audit"});
+  EXPECT_EQ(audited.out, "");
+  EXPECT_EQ(audited.err,
+            std::string("Die voreingestellte Schrittweite 1e-05 ergibt im Intervall -2000000 bis "
+                        "2000000 mehr als 2^32 Suchpositionen.\r\n") +
+                HINT);
+  EXPECT_EQ(audited.exitCode, 2);
 }
 
 TEST(ExactProgramOutput, RefusalsNameTheReasonOnStandardError) {
@@ -101,7 +134,7 @@ TEST(ExactProgramOutput, RefusalsNameTheReasonOnStandardError) {
        "Warnung: Argument 4 \"-1\" nach /i hat kein Komma: das Intervall reicht von 0 bis -1.\r\n"
        "Warnung: Die obere Intervallgrenze -1 liegt unter der unteren 0: das Intervall "
        "enth\x84lt keinen Punkt.\r\n"},
-      {{"--json", "1", "/s", "0"},
+      {{"--json", "1", "/s", "0", "--audit"},
        "Argument 4 \"0\" (Schrittweite) ist zu klein f\x81"
        "r das Intervall -10 bis 10: die Suche k\x84"
        "me nicht voran.\r\n"},
@@ -140,17 +173,20 @@ TEST(ExactProgramOutput, WarningsKeepTheRunAndExitCodeZero) {
             "Warnung: Argument 2 \"-2,25\" wird als -2 gelesen: das Komma beendet die Zahl. "
             "Gemeint ist wohl \"-2.25\".\r\n");
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.out.substr(0, 40), "\r\n    Polynom  x -2\r\n\r\n Nullstelle   2\r\n");
+  const std::string head =
+      "\r\n    Polynom  x -2\r\n\r\n    Punkte im Intervall [-3, 3]\r\n\r\n Nullstelle   2\r\n";
+  EXPECT_EQ(run.out.substr(0, head.size()), head);
 }
 
-TEST(ExactProgramOutput, HelpIsPolyvistasHelpUnderItsOwnName) {
-  std::string help = readGolden("help.txt");
-  for (size_t at = help.find("polyvista "); at != std::string::npos;
-       at = help.find("polyvista ", at + 1))
-    help.replace(at, 9, "polyvista-exact");
-  ChildRun run = runExact({"/?"});
-  EXPECT_EQ(run.out, help);
-  EXPECT_EQ(run.exitCode, 0);
+TEST(ExactProgramOutput, OwnHelpWhereverTheHelpSwitchStands) {
+  const std::string help = readGolden("exact_help.txt");
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{"/?"}, {"--help"}, {"1", "0", "--help", "/x"}}) {
+    ChildRun run = runExact(arguments);
+    EXPECT_EQ(run.out, help) << joined(arguments);
+    EXPECT_EQ(run.err, "") << joined(arguments);
+    EXPECT_EQ(run.exitCode, 0) << joined(arguments);
+  }
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace {
 struct Arguments {
   int argc;
   const char* const* argv;
-  int numberShift;
+  const std::vector<int>& numbers;
 
   std::string_view at(int n) const {
     if (n < 1 || n >= argc || argv[n] == nullptr) return std::string_view();
@@ -23,8 +23,9 @@ struct Arguments {
 // "Argument 3 "/x"": the argument by its place on the command line and its
 // text.
 std::string naming(const Arguments& args, int n) {
-  return "Argument " + std::to_string(n + args.numberShift) + " \"" + std::string(args.at(n)) +
-         "\"";
+  const size_t i = static_cast<size_t>(n);
+  const int number = i < args.numbers.size() ? args.numbers[i] : n;
+  return "Argument " + std::to_string(number) + " \"" + std::string(args.at(n)) + "\"";
 }
 
 bool startsWithNoCase(std::string_view text, std::string_view word) {
@@ -108,9 +109,21 @@ void warnAboutInterval(const Arguments& args, const ArgumentTrace& trace, const 
   }
 }
 
+// The switches that only the scan reads, for a run without the scan.
+void warnAboutScanSettings(const Arguments& args, const ArgumentTrace& trace,
+                           std::vector<std::string>& warnings) {
+  for (int n : {trace.stepArgument, trace.continuationArgument}) {
+    if (n == 0) continue;
+    warnings.push_back(naming(args, n - 1) +
+                       " wirkt nur auf den Suchlauf von polyvista (--audit) und bleibt hier "
+                       "ohne Wirkung.");
+  }
+}
+
 std::vector<std::string> findWarnings(const Arguments& args, const ArgumentTrace& trace,
-                                      const Options& options) {
+                                      const Options& options, bool scanRuns) {
   std::vector<std::string> warnings;
+  if (!scanRuns) warnAboutScanSettings(args, trace, warnings);
   for (int n : trace.coefficientArguments)
     warnAboutNumber(naming(args, n), args.at(n), warnings);
   warnAboutInterval(args, trace, options, warnings);
@@ -190,10 +203,16 @@ std::string problemReason(const Arguments& args, const ArgumentTrace& trace, con
   return "Die Eingabe ist nicht verwendbar.";
 }
 
+bool concernsTheScan(RunProblemKind kind) {
+  return kind == RUN_STEP_TOO_SMALL || kind == RUN_CONTINUATION_TOO_SMALL ||
+         kind == RUN_TOO_MANY_POSITIONS;
+}
+
 }  // namespace
 
-CommandLineDiagnosis diagnoseCommandLine(int argc, const char* const* argv, int numberShift) {
-  const Arguments args{argc, argv, numberShift};
+CommandLineDiagnosis diagnoseCommandLine(int argc, const char* const* argv,
+                                         const DiagnosisSettings& settings) {
+  const Arguments args{argc, argv, settings.argumentNumbers};
   CommandLineDiagnosis d;
   ArgumentTrace trace;
   d.status = parseCommandLine(argc, argv, d.options, d.polynomial, &trace);
@@ -205,9 +224,12 @@ CommandLineDiagnosis diagnoseCommandLine(int argc, const char* const* argv, int 
     d.reasons.push_back(readingStopReason(args, trace));
     return d;
   }
-  d.warnings = findWarnings(args, trace, d.options);
-  for (const RunProblem& problem : findRunProblems(d.options, d.polynomial))
+  d.intervalGiven = trace.intervalArgument != 0;
+  d.warnings = findWarnings(args, trace, d.options, settings.scanRuns);
+  for (const RunProblem& problem : findRunProblems(d.options, d.polynomial)) {
+    if (!settings.scanRuns && concernsTheScan(problem.kind)) continue;
     d.reasons.push_back(problemReason(args, trace, d.options, d.polynomial, problem));
+  }
   d.refused = !d.reasons.empty();
   return d;
 }

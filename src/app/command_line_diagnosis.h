@@ -19,15 +19,26 @@ struct CommandLineDiagnosis {
   // CMDLINE_USAGE, or CMDLINE_RUN with a run that isUsableRun refuses.
   bool refused = true;
   Options options;
+  bool intervalGiven = false;  // /i stands on the command line
   Polynomial polynomial;
   std::vector<std::string> reasons;   // one line per reason; non-empty iff refused
   std::vector<std::string> warnings;  // one line per warning
 };
 
+// How a caller that is not polyvista reads the command line.
+struct DiagnosisSettings {
+  // The number that a message gives argument n of argv; empty: n itself.
+  // For a caller that took arguments of its own out of the command line.
+  std::vector<int> argumentNumbers;
+  // False when the scan does not run: a step or continuation distance that
+  // would keep it from ending refuses nothing, and /s and /f get a warning
+  // that they have no effect.
+  bool scanRuns = true;
+};
+
 // Reads argv (argv[0] is the program name) as parseCommandLine does and
 // names, for a refused command line, each argument at fault with its reason;
 // warns about decimal commas, an /i value without a comma, a reversed
-// interval and values that are no number. Never fails. numberShift is
-// added to the argument numbers in the messages, for a caller that took
-// arguments of its own off the front of the command line.
-CommandLineDiagnosis diagnoseCommandLine(int argc, const char* const* argv, int numberShift = 0);
+// interval and values that are no number. Never fails.
+CommandLineDiagnosis diagnoseCommandLine(int argc, const char* const* argv,
+                                         const DiagnosisSettings& settings = {});

@@ -117,6 +117,33 @@ TEST(CommandLineDiagnosis, HelpIsNeitherRefusedNorWarned) {
   EXPECT_TRUE(d.reasons.empty());
 }
 
+TEST(CommandLineDiagnosis, WithoutTheScanItsSettingsRefuseNothingAndOnlyWarn) {
+  // polyvista-exact took "--json" (argument 2) out of the command line.
+  const std::vector<const char*> argv = {"polyvista-exact", "1",  "-1000000", "0",  "1", "/i",
+                                         "-2e6,2e6",        "/s", "0",        "/f", "1"};
+  DiagnosisSettings settings;
+  settings.argumentNumbers = {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+  settings.scanRuns = false;
+  const CommandLineDiagnosis d =
+      diagnoseCommandLine(static_cast<int>(argv.size()), argv.data(), settings);
+  EXPECT_FALSE(d.refused);
+  EXPECT_TRUE(d.intervalGiven);
+  EXPECT_EQ(d.warnings,
+            (std::vector<std::string>{
+                "Argument 8 \"/s\" wirkt nur auf den Suchlauf von polyvista (--audit) und bleibt "
+                "hier ohne Wirkung.",
+                "Argument 10 \"/f\" wirkt nur auf den Suchlauf von polyvista (--audit) und "
+                "bleibt hier ohne Wirkung."}));
+  settings.scanRuns = true;
+  const CommandLineDiagnosis scanned =
+      diagnoseCommandLine(static_cast<int>(argv.size()), argv.data(), settings);
+  EXPECT_TRUE(scanned.refused);
+  EXPECT_EQ(scanned.reasons.front(),
+            "Argument 9 \"0\" (Schrittweite) ist zu klein f\x81"
+            "r das Intervall -2000000 bis 2000000: die Suche k\x84me nicht voran.");
+  EXPECT_TRUE(scanned.warnings.empty());
+}
+
 // The diagnosis refuses exactly what polyvista refuses, and gives a reason
 // for every refusal: random command lines from pieces that hit every rule.
 TEST(CommandLineDiagnosis, RefusesExactlyWhatThePlainProgramRefuses) {

@@ -3,11 +3,14 @@
 #include "app/exact_run.h"
 
 #include <cfenv>
+#include <cfloat>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/command_line_diagnosis.h"
+#include "app/exact_help.h"
 #include "app/usage_text.h"
 #include "exact/exact_analysis.h"
 #include "exact/exact_json.h"
@@ -18,6 +21,38 @@
 namespace {
 
 constexpr std::string_view JSON_SWITCH = "--json";
+constexpr std::string_view AUDIT_SWITCH = "--audit";
+constexpr std::string_view HELP_SWITCH = "--help";
+
+// The command line without the program's own switches, which count
+// wherever they stand, and the number each remaining argument had.
+struct OwnSwitches {
+  bool json = false;
+  bool audit = false;
+  bool help = false;
+  std::vector<const char*> arguments;
+  std::vector<int> numbers;
+};
+
+OwnSwitches takeOwnSwitches(int argc, char** argv) {
+  OwnSwitches own;
+  for (int n = 0; n < argc; ++n) {
+    const char* a = argv[n];
+    const std::string_view text = a != nullptr ? std::string_view(a) : std::string_view();
+    bool* flag = n == 0                 ? nullptr
+                 : text == JSON_SWITCH  ? &own.json
+                 : text == AUDIT_SWITCH ? &own.audit
+                 : text == HELP_SWITCH  ? &own.help
+                                        : nullptr;
+    if (flag != nullptr) {
+      *flag = true;
+      continue;
+    }
+    own.arguments.push_back(a);
+    own.numbers.push_back(n);
+  }
+  return own;
+}
 
 void printWarnings(const std::vector<std::string>& warnings) {
   for (const std::string& w : warnings)
@@ -71,29 +106,44 @@ int runPolyvistaExact(int argc, char** argv) {
   std::fesetround(FE_TONEAREST);
   const std::string callName = callNameFrom(argc > 0 && argv[0] ? argv[0] : "");
 
-  std::vector<const char*> arguments(argv, argv + (argc > 0 ? argc : 0));
-  const bool json = arguments.size() > 1 && arguments[1] != nullptr && arguments[1] == JSON_SWITCH;
-  if (json) arguments.erase(arguments.begin() + 1);
-
+  OwnSwitches own = takeOwnSwitches(argc, argv);
+  if (own.help) {
+    printExactHelp(callName);
+    return finishTextOutput();
+  }
+  DiagnosisSettings settings;
+  settings.argumentNumbers = own.numbers;
+  settings.scanRuns = own.audit;
   const CommandLineDiagnosis d =
-      diagnoseCommandLine(static_cast<int>(arguments.size()), arguments.data(), json ? 1 : 0);
+      diagnoseCommandLine(static_cast<int>(own.arguments.size()), own.arguments.data(), settings);
   if (d.status == CMDLINE_HELP) {
-    printHelp(callName);
+    printExactHelp(callName);
     return finishTextOutput();
   }
   if (d.refused) return refuse(d.reasons, d.warnings, callName);
 
-  const ExactAnalysis analysis = analyseExactly(d.polynomial, d.options.lower, d.options.upper);
+  // Without /i every real point: the whole range of doubles.
+  const double lower = d.intervalGiven ? d.options.lower : -DBL_MAX;
+  const double upper = d.intervalGiven ? d.options.upper : DBL_MAX;
+  const ExactAnalysis analysis = analyseExactly(d.polynomial, lower, upper);
   const std::string refusal = refusalOf(analysis.status, d.polynomial.coefficients.size() - 1);
   if (!refusal.empty()) return refuse({refusal}, d.warnings, callName);
   printWarnings(d.warnings);
 
-  const ScanAudit audit = auditScan(d.options, d.polynomial, analysis.points);
-  if (json) {
+  std::optional<ScanAudit> audit;
+  if (own.audit) audit = auditScan(d.options, d.polynomial, analysis.points);
+  const ScanAudit* audited = audit ? &*audit : nullptr;
+  if (own.json) {
     // The document is UTF-8 already: no code page conversion on a terminal.
-    writeStandardOutput(exactJson(analysis, audit, d.warnings));
+    writeStandardOutput(exactJson(analysis, audited, d.warnings));
   } else {
-    printExactReport(d.polynomial, d.options, analysis, audit);
+    ExactReportInput report;
+    report.polynomial = d.polynomial;
+    report.options = d.options;
+    report.allReal = !d.intervalGiven;
+    report.analysis = analysis;
+    report.audit = audited;
+    printExactReport(report);
   }
   return finishTextOutput();
 }

@@ -8,8 +8,9 @@
 constexpr int EXACT_EXIT_REFUSED = 2;
 
 // Runs polyvista-exact for the argument vector and returns its exit code.
-// "--json" as the first argument writes the results as one JSON document;
-// every other argument is read as polyvista reads it. A refused command line
+// "--json" (the results as one JSON document), "--audit" (polyvista's scan
+// and its audit) and "--help" count wherever they stand; every other
+// argument is read as polyvista reads it. A refused command line
 // writes its reasons and the usage hint to standard error; warnings about
 // input that is still analysed go there too.
 int runPolyvistaExact(int argc, char** argv);

@@ -42,7 +42,9 @@ uint32_t labelsOf(const PointSet& s, RootEnclosure& r, Derivatives& f) {
   if (s.multiplicity > 0) labels |= LABEL_ZERO;
   if (s.inflection) labels |= LABEL_INFLECTION;
   int k = s.criticalOrder;
-  if (k > 0 && k % 2 == 0) labels |= LABEL_SADDLE;
+  // A saddle point is an inflection point with a horizontal tangent: f''
+  // changes sign there (point_sets.cpp), so it carries both labels.
+  if (k > 0 && k % 2 == 0) labels |= LABEL_SADDLE | LABEL_INFLECTION;
   if (k % 2 == 1) {
     // The first derivative that is not 0 at r is f^(k+1).
     int sign = signAtRoot(f.order(static_cast<size_t>(k) + 1), r, s.q.v);

@@ -11,7 +11,8 @@ namespace {
 constexpr uint32_t Z = LABEL_ZERO;
 constexpr uint32_t MAX = LABEL_MAXIMUM;
 constexpr uint32_t MIN = LABEL_MINIMUM;
-constexpr uint32_t SAD = LABEL_SADDLE;
+// A saddle point is also an inflection point.
+constexpr uint32_t SAD = LABEL_SADDLE | LABEL_INFLECTION;
 constexpr uint32_t INF = LABEL_INFLECTION;
 
 struct Expected {

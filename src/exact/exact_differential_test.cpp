@@ -194,7 +194,7 @@ struct Checker {
     EXPECT_EQ((p.labels & LABEL_MAXIMUM) != 0, critical && below > 0 && above < 0) << name;
     EXPECT_EQ((p.labels & LABEL_SADDLE) != 0, critical && below == above) << name;
     bool bends = countRoots(f2, left, right) == 1 && signAt(f2, left) != signAt(f2, right);
-    EXPECT_EQ((p.labels & LABEL_INFLECTION) != 0, bends && !critical) << name;
+    EXPECT_EQ((p.labels & LABEL_INFLECTION) != 0, bends) << name;
     EXPECT_EQ((p.labels & LABEL_ZERO) != 0, countRoots(f, left, right) == 1) << name;
 
     // The multiplicity: f and its derivatives below it vanish, the next not.
@@ -276,7 +276,6 @@ TEST(ExactDifferential, AgreesWithSturmSequencesOnRandomPolynomials) {
     // Every point of each kind, and no other.
     Rational lo = rationalOf(lower), hi = rationalOf(upper);
     RationalPoly inflections = oddMultiplicityPart(check.f2);
-    inflections = quotient(inflections, gcdOf(inflections, check.f1));
     int zeros = 0, critical = 0, bends = 0;
     for (const ExactPoint& p : a.points) {
       zeros += (p.labels & LABEL_ZERO) != 0;

@@ -40,9 +40,12 @@ std::string jsonPoint(const ExactPoint& p) {
 }
 
 std::string jsonRow(const AuditedRow& r) {
+  const std::string digits =
+      r.verdict == VERDICT_CONFIRMED ? ", \"digits\": " + std::to_string(r.digits) : "";
   return "{\"x\": " + jsonNumber(r.row.x) + ", \"y\": " + jsonNumber(r.row.y) +
          ", \"labels\": " + jsonLabels(r.labels) + ", \"verdict\": \"" + VERDICT_NAMES[r.verdict] +
-         "\", \"point\": " + (r.point < 0 ? std::string("null") : std::to_string(r.point)) + "}";
+         "\", \"point\": " + (r.point < 0 ? std::string("null") : std::to_string(r.point)) +
+         digits + "}";
 }
 
 // "[\n    a,\n    b\n  ]": one element per line.
@@ -52,6 +55,22 @@ std::string jsonList(const std::vector<std::string>& items) {
   for (size_t i = 0; i < items.size(); ++i)
     text += "    " + items[i] + (i + 1 < items.size() ? ",\n" : "\n");
   return text + "  ]";
+}
+
+// "[1, 4]": indices on one line.
+std::string jsonIndices(const std::vector<int>& indices) {
+  std::string text = "[";
+  for (size_t i = 0; i < indices.size(); ++i)
+    text += (i > 0 ? ", " : "") + std::to_string(indices[i]);
+  return text + "]";
+}
+
+std::string jsonAudit(const ScanAudit* audit) {
+  if (audit == nullptr) return "";
+  std::vector<std::string> scan;
+  for (const AuditedRow& r : audit->rows)
+    scan.push_back(jsonRow(r));
+  return ",\n  \"scan\": " + jsonList(scan) + ",\n  \"missed\": " + jsonIndices(audit->missed);
 }
 
 }  // namespace
@@ -89,19 +108,14 @@ std::string jsonString(const std::string& cp850) {
   return text + "\"";
 }
 
-std::string exactJson(const ExactAnalysis& analysis, const ScanAudit& audit,
+std::string exactJson(const ExactAnalysis& analysis, const ScanAudit* audit,
                       const std::vector<std::string>& warnings) {
-  std::vector<std::string> points, scan, missed, texts;
+  std::vector<std::string> points, texts;
   for (const ExactPoint& p : analysis.points)
     points.push_back(jsonPoint(p));
-  for (const AuditedRow& r : audit.rows)
-    scan.push_back(jsonRow(r));
-  for (int i : audit.missed)
-    missed.push_back(jsonPoint(analysis.points[static_cast<size_t>(i)]));
   for (const std::string& w : warnings)
     texts.push_back(jsonString(w));
   return "{\n  \"points\": " + jsonList(points) +
-         ",\n  \"outside\": " + std::to_string(analysis.outside) +
-         ",\n  \"scan\": " + jsonList(scan) + ",\n  \"missed\": " + jsonList(missed) +
+         ",\n  \"outside\": " + std::to_string(analysis.outside) + jsonAudit(audit) +
          ",\n  \"warnings\": " + jsonList(texts) + "\n}\n";
 }

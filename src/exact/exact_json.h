@@ -27,5 +27,5 @@ std::string jsonString(const std::string& cp850);
 
 // The whole document, ended by a line feed. warnings are code page 850
 // texts.
-std::string exactJson(const ExactAnalysis& analysis, const ScanAudit& audit,
+std::string exactJson(const ExactAnalysis& analysis, const ScanAudit* audit,
                       const std::vector<std::string>& warnings);

@@ -52,9 +52,10 @@ TEST(ExactJson, Document) {
   ScanAudit audit;
   audit.rows = {{{" Nullstelle ", 0.99999, 0.0}, LABEL_ZERO, VERDICT_LABEL_DIFFERS, 0},
                 {{" Nullstelle ", 1.00001, 0.0}, LABEL_ZERO, VERDICT_DUPLICATE, 0},
-                {{"", 7.0, -1.5}, 0, VERDICT_NO_SUCH_POINT, -1}};
+                {{"", 7.0, -1.5}, 0, VERDICT_NO_SUCH_POINT, -1},
+                {{" Wendepunkt ", 2.5, 1e300}, LABEL_INFLECTION, VERDICT_CONFIRMED, 1, 16}};
   audit.missed = {1};
-  EXPECT_EQ(exactJson(analysis, audit, {"Warnung \x84"}),
+  EXPECT_EQ(exactJson(analysis, &audit, {"Warnung \x84"}),
             "{\n"
             "  \"points\": [\n"
             "    {\"x\": 1, \"y\": 0, \"x_enclosure\": [1, 1], \"labels\": [\"zero\", "
@@ -69,20 +70,19 @@ TEST(ExactJson, Document) {
             "    {\"x\": 1.00001, \"y\": 0, \"labels\": [\"zero\"], \"verdict\": \"duplicate\", "
             "\"point\": 0},\n"
             "    {\"x\": 7, \"y\": -1.5, \"labels\": [], \"verdict\": \"no-such-point\", "
-            "\"point\": null}\n"
+            "\"point\": null},\n"
+            "    {\"x\": 2.5, \"y\": 1e+300, \"labels\": [\"inflection\"], \"verdict\": "
+            "\"confirmed\", \"point\": 1, \"digits\": 16}\n"
             "  ],\n"
-            "  \"missed\": [\n"
-            "    {\"x\": 2.5, \"y\": 1e999, \"x_enclosure\": [2.4999999999999996, "
-            "2.5000000000000004], \"labels\": [\"inflection\"], \"multiplicity\": 0}\n"
-            "  ],\n"
+            "  \"missed\": [1],\n"
             "  \"warnings\": [\n"
             "    \"Warnung \xC3\xA4\"\n"
             "  ]\n"
             "}\n");
   ExactAnalysis none;
-  EXPECT_EQ(exactJson(none, ScanAudit(), {}),
-            "{\n  \"points\": [],\n  \"outside\": 0,\n  \"scan\": [],\n  \"missed\": [],\n"
-            "  \"warnings\": []\n}\n");
+  // Without the audit there is no scan and nothing missed.
+  EXPECT_EQ(exactJson(none, nullptr, {}),
+            "{\n  \"points\": [],\n  \"outside\": 0,\n  \"warnings\": []\n}\n");
 }
 
 }  // namespace

@@ -21,51 +21,80 @@ std::string counted(size_t count, const char* singular, const char* plural) {
   return std::to_string(count) + " " + (count == 1 ? singular : plural);
 }
 
-void printPointLines(const std::vector<ExactPoint>& points, const std::vector<int>& which) {
+// The label column's words with single blanks: "doppelte Nullstelle Minimum".
+std::string labelWords(const ExactPoint& point) {
+  std::string words;
+  for (char c : rowOfPoint(point).label) {
+    if (c == ' ' && (words.empty() || words.back() == ' ')) continue;
+    words += c;
+  }
+  if (!words.empty() && words.back() == ' ') words.pop_back();
+  return words;
+}
+
+// " = form", or nothing when there is no form.
+std::string formPart(const std::string& form) {
+  return form.empty() ? std::string() : " = " + form;
+}
+
+void printPointLines(const ExactReportInput& report, const std::vector<int>& which) {
+  const std::vector<ExactPoint>& points = report.analysis.points;
   for (int i : which) {
-    printReportRow(rowOfPoint(points[static_cast<size_t>(i)]));
-    printText("", true);
+    const size_t at = static_cast<size_t>(i);
+    printText(
+        exactPointLine(points[at], at < report.forms.size() ? report.forms[at] : PointForms()),
+        true);
   }
 }
 
-void printPointsSection(const Options& options, const ExactAnalysis& analysis) {
+std::string intervalText(const Options& options) {
+  std::string text = "[";
+  text.append(formatNumber(options.lower)).append(", ").append(formatNumber(options.upper));
+  return text.append("]");
+}
+
+void printPointsSection(const ExactReportInput& report) {
+  const ExactAnalysis& analysis = report.analysis;
+  printText(report.allReal ? "    Alle reellen Punkte"
+                           : "    Punkte im Intervall " + intervalText(report.options),
+            true);
+  printText("", true);
   std::vector<int> all;
   for (size_t i = 0; i < analysis.points.size(); ++i)
     all.push_back(static_cast<int>(i));
-  printPointLines(analysis.points, all);
-  if (analysis.points.empty()) {
-    printText(" Kein Punkt im Intervall " + formatNumber(options.lower) + " bis " +
-                  formatNumber(options.upper) + ".",
-              true);
-  }
-  if (analysis.outside > 0) {
+  printPointLines(report, all);
+  if (analysis.points.empty())
+    printText(report.allReal ? " Kein Punkt." : " Kein Punkt im Intervall.", true);
+  if (!report.allReal) {
     const size_t outside = static_cast<size_t>(analysis.outside);
     printText(std::string(" ") +
-                  (outside == 1 ? "1 weiterer Punkt liegt"
-                                : std::to_string(outside) + " weitere Punkte liegen") +
+                  (outside == 0   ? std::string("Kein weiterer Punkt liegt")
+                   : outside == 1 ? std::string("1 weiterer Punkt liegt")
+                                  : std::to_string(outside) + " weitere Punkte liegen") +
                   " au\xE1"
                   "erhalb des Intervalls.",
               true);
   }
 }
 
-void printAuditSection(const Options& options, const ExactAnalysis& analysis,
-                       const ScanAudit& audit) {
+void printAuditSection(const ExactReportInput& report, const ScanAudit& audit) {
+  const Options& options = report.options;
   printText("", true);
-  printText("    Suchlauf von polyvista (Schrittweite " + formatNumber(options.step) +
-                ", Fortsetzungsabstand " + formatNumber(options.continuation) + ")",
+  printText("    Suchlauf von polyvista (Intervall " + intervalText(options) + ", Schrittweite " +
+                formatNumber(options.step) + ", Fortsetzungsabstand " +
+                formatNumber(options.continuation) + ")",
             true);
   printText("", true);
   if (audit.rows.empty()) printText(" Keine Zeilen.", true);
   for (const AuditedRow& row : audit.rows) {
     printReportRow(row.row);
-    printText(std::string("   [").append(verdictWord(row.verdict)).append("]"), true);
+    printText("   " + verdictText(row, report.analysis.points), true);
   }
   if (!audit.missed.empty()) {
     printText("", true);
     printText("    Vom Suchlauf nicht gefunden", true);
     printText("", true);
-    printPointLines(analysis.points, audit.missed);
+    printPointLines(report, audit.missed);
   }
   printText("", true);
   printText(std::string(" ").append(auditSummary(audit)), true);
@@ -93,6 +122,16 @@ ReportRow rowOfPoint(const ExactPoint& point) {
   return row;
 }
 
+std::string exactPointLine(const ExactPoint& point, const PointForms& forms) {
+  const ReportRow row = rowOfPoint(point);
+  const std::string x = formatNumber(row.x);
+  // As printNumber: a blank stands where a minus sign would.
+  std::string line = row.label + " " + (x[0] == '-' ? "" : " ") + x + formPart(forms.x);
+  if ((point.labels & LABEL_ZERO) == 0)
+    line += " (y = " + formatNumber(row.y) + formPart(forms.y) + ")";
+  return line;
+}
+
 std::string verdictWord(ScanVerdict verdict) {
   switch (verdict) {
     case VERDICT_CONFIRMED:
@@ -107,6 +146,16 @@ std::string verdictWord(ScanVerdict verdict) {
   return "";
 }
 
+std::string verdictText(const AuditedRow& row, const std::vector<ExactPoint>& points) {
+  std::string text = "[";
+  text.append(verdictWord(row.verdict));
+  if (row.verdict == VERDICT_CONFIRMED)
+    text += ", " + counted(static_cast<size_t>(row.digits), "Stelle", "Stellen");
+  if (row.verdict == VERDICT_LABEL_DIFFERS)
+    text += ", richtig: " + labelWords(points[static_cast<size_t>(row.point)]);
+  return text + "]";
+}
+
 std::string auditSummary(const ScanAudit& audit) {
   size_t count[4] = {0, 0, 0, 0};
   for (const AuditedRow& row : audit.rows)
@@ -119,9 +168,8 @@ std::string auditSummary(const ScanAudit& audit) {
          counted(audit.missed.size(), "Punkt", "Punkte") + " nicht gefunden.";
 }
 
-void printExactReport(const Polynomial& p, const Options& options, const ExactAnalysis& analysis,
-                      const ScanAudit& audit) {
-  printReport(p, {});
-  printPointsSection(options, analysis);
-  printAuditSection(options, analysis, audit);
+void printExactReport(const ExactReportInput& report) {
+  printReport(report.polynomial, {});
+  printPointsSection(report);
+  if (report.audit != nullptr) printAuditSection(report, *report.audit);
 }

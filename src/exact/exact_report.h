@@ -1,6 +1,7 @@
 // The certified report in polyvista's layout and German words: the
-// polynomial, every certified point with its multiplicity, the points
-// outside the interval, and the audit of the scan's rows with a summary.
+// polynomial, every certified point with its multiplicity and exact forms,
+// the points outside the interval, and on request the audit of the scan's
+// rows with a summary.
 // Texts are code page 850 bytes written through the platform text output.
 #pragma once
 
@@ -21,16 +22,45 @@ std::string multiplicityWord(int multiplicity);
 // zero label preceded by the multiplicity word), x, and y (0 for zeros).
 ReportRow rowOfPoint(const ExactPoint& point);
 
+// The exact forms of a point's x and y ("-sqrt(3)/3", "-5/9"); empty when
+// there is none.
+struct PointForms {
+  std::string x;
+  std::string y;
+};
+
+// One point's report line without the line break: the label column, x,
+// " = " and its exact form when it has one, and for a point that is no zero
+// " (y = ", y, " = " and its form, ")":
+//   " Wendepunkt  -0.5773502691896258 = -sqrt(3)/3 (y = -0.5555555555555556 = -5/9)"
+std::string exactPointLine(const ExactPoint& point, const PointForms& forms);
+
 // The German word for a verdict: confirmed "bestaetigt" (with a-umlaut),
 // "Wiederholung", "andere Bezeichnung", "kein solcher Punkt".
 std::string verdictWord(ScanVerdict verdict);
 
+// The bracket behind an audited row: the verdict word, for a confirmed row
+// the agreeing digits ("[bestaetigt, 16 Stellen]"), for a row with other
+// labels the right ones ("[andere Bezeichnung, richtig: doppelte Nullstelle
+// Minimum]").
+std::string verdictText(const AuditedRow& row, const std::vector<ExactPoint>& points);
+
 // The one-line summary of the audit.
 std::string auditSummary(const ScanAudit& audit);
 
+// What the report shows.
+struct ExactReportInput {
+  Polynomial polynomial;  // as the polynomial line shows it
+  Options options;        // the interval; step and continuation of the scan
+  bool allReal = true;    // no interval given: every real point is listed
+  ExactAnalysis analysis;
+  std::vector<PointForms> forms;     // one per point, or empty: no exact forms
+  const ScanAudit* audit = nullptr;  // none: no scan ran
+};
+
 // Writes the whole report: empty line, polynomial line, empty line, the
-// points (or the line that the interval holds none), the count of points
-// outside, then the scan's rows with their verdicts (or a line that there
+// heading that says which points follow, an empty line, the points (or a
+// line that there are none), the count of points outside an interval; with
+// an audit then the scan's rows with their verdicts (or a line that there
 // are none), the missed points and the summary.
-void printExactReport(const Polynomial& p, const Options& options, const ExactAnalysis& analysis,
-                      const ScanAudit& audit);
+void printExactReport(const ExactReportInput& report);

@@ -52,8 +52,12 @@ TEST(PrintExactReport, NoiseRowsAndTheMissedMinimum) {
   ExactAnalysis analysis;
   analysis.points = {{1, 1, 1, 2.220446049250313e-16, LABEL_MINIMUM, 0}};
   ScanAudit audit = auditScan(options, p, analysis.points);
+  ExactReportInput report;
+  report.polynomial = p;
+  report.analysis = analysis;
+  report.audit = &audit;
   testing::internal::CaptureStdout();
-  printExactReport(p, options, analysis, audit);
+  printExactReport(report);
   flushTextOutput();
   std::string rows;
   for (const char* x :
@@ -61,16 +65,17 @@ TEST(PrintExactReport, NoiseRowsAndTheMissedMinimum) {
         "1.000030396153555", "1.000050496153554", "1.000050596153554", "1.000050696153555",
         "1.000050796153555", "1.000060896153555", "1.000070996153555"})
     rows += std::string(" Nullstelle   ") + x + "   [kein solcher Punkt]\r\n";
-  EXPECT_EQ(
-      testing::internal::GetCapturedStdout(),
-      "\r\n    Polynom  x^4 -4x^3 +6x^2 -4x +1\r\n\r\n"
-      "    Minimum   1 (y = 2.220446049250313e-16)\r\n"
-      "\r\n    Suchlauf von polyvista (Schrittweite 1e-05, Fortsetzungsabstand 1e-07)\r\n\r\n" +
-          rows +
-          "\r\n    Vom Suchlauf nicht gefunden\r\n\r\n"
-          "    Minimum   1 (y = 2.220446049250313e-16)\r\n"
-          "\r\n Suchlauf: 11 Zeilen, davon 0 best\x84tigt, 0 Wiederholungen, 0 mit anderer "
-          "Bezeichnung, 11 ohne Punkt; 1 Punkt nicht gefunden.\r\n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "\r\n    Polynom  x^4 -4x^3 +6x^2 -4x +1\r\n\r\n"
+            "    Alle reellen Punkte\r\n\r\n"
+            "    Minimum   1 (y = 2.220446049250313e-16)\r\n"
+            "\r\n    Suchlauf von polyvista (Intervall [-10, 10], Schrittweite 1e-05, "
+            "Fortsetzungsabstand 1e-07)\r\n\r\n" +
+                rows +
+                "\r\n    Vom Suchlauf nicht gefunden\r\n\r\n"
+                "    Minimum   1 (y = 2.220446049250313e-16)\r\n"
+                "\r\n Suchlauf: 11 Zeilen, davon 0 best\x84tigt, 0 Wiederholungen, 0 mit anderer "
+                "Bezeichnung, 11 ohne Punkt; 1 Punkt nicht gefunden.\r\n");
 }
 
 TEST(PrintExactReport, EmptyIntervalAndPointsOutside) {
@@ -79,25 +84,68 @@ TEST(PrintExactReport, EmptyIntervalAndPointsOutside) {
   Options options;
   options.lower = 5;
   options.upper = -5;
-  ExactAnalysis analysis;
-  analysis.outside = 3;
+  ExactReportInput report;
+  report.polynomial = p;
+  report.options = options;
+  report.allReal = false;
+  report.analysis.outside = 3;
+  const ScanAudit audit = auditScan(options, p, {});
+  report.audit = &audit;
   testing::internal::CaptureStdout();
-  printExactReport(p, options, analysis, auditScan(options, p, analysis.points));
-  analysis.outside = 1;
-  printExactReport(p, options, analysis, ScanAudit());
+  printExactReport(report);
+  report.analysis.outside = 1;
+  printExactReport(report);
+  report.analysis.outside = 0;
+  report.audit = nullptr;
+  printExactReport(report);
   flushTextOutput();
-  const std::string block =
+  const std::string head =
       "\r\n    Polynom  x^2 +0x -4\r\n\r\n"
-      " Kein Punkt im Intervall 5 bis -5.\r\n"
-      " 3 weitere Punkte liegen au\xE1"
-      "erhalb des Intervalls.\r\n"
-      "\r\n    Suchlauf von polyvista (Schrittweite 1e-05, Fortsetzungsabstand 1e-07)\r\n\r\n"
+      "    Punkte im Intervall [5, -5]\r\n\r\n"
+      " Kein Punkt im Intervall.\r\n";
+  const std::string scan =
+      "\r\n    Suchlauf von polyvista (Intervall [5, -5], Schrittweite 1e-05, "
+      "Fortsetzungsabstand 1e-07)\r\n\r\n"
       " Keine Zeilen.\r\n"
       "\r\n Suchlauf: 0 Zeilen, davon 0 best\x84tigt, 0 Wiederholungen, 0 mit anderer "
       "Bezeichnung, 0 ohne Punkt; 0 Punkte nicht gefunden.\r\n";
-  std::string second = block;
-  second.replace(second.find(" 3 weitere Punkte liegen"), 24, " 1 weiterer Punkt liegt");
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), block + second);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), head +
+                                                        " 3 weitere Punkte liegen au\xE1"
+                                                        "erhalb des Intervalls.\r\n" +
+                                                        scan + head +
+                                                        " 1 weiterer Punkt liegt au\xE1"
+                                                        "erhalb des Intervalls.\r\n" +
+                                                        scan + head +
+                                                        " Kein weiterer Punkt liegt au\xE1"
+                                                        "erhalb des Intervalls.\r\n");
+}
+
+TEST(ExactPointLine, ExactFormsFollowTheDecimals) {
+  const ExactPoint inflection{-0.5773502691896258, -0.5773502691896258, -0.5773502691896257,
+                              -0.5555555555555556, LABEL_INFLECTION,    0};
+  const ExactPoint doubleZero{1, 1, 1, 0, LABEL_ZERO | LABEL_MINIMUM, 2};
+  const ExactPoint saddle{0, 0, 0, 1, LABEL_SADDLE | LABEL_INFLECTION, 0};
+  const ExactPoint maximum{2.5, 2.5, 2.5, 4, LABEL_MAXIMUM, 0};
+  EXPECT_EQ(exactPointLine(inflection, {"-sqrt(3)/3", "-5/9"}),
+            " Wendepunkt  -0.5773502691896258 = -sqrt(3)/3 (y = -0.5555555555555556 = -5/9)");
+  EXPECT_EQ(exactPointLine(inflection, {}),
+            " Wendepunkt  -0.5773502691896258 (y = -0.5555555555555556)");
+  EXPECT_EQ(exactPointLine(doubleZero, {"1", "0"}), " doppelte Nullstelle     Minimum   1 = 1");
+  EXPECT_EQ(exactPointLine(saddle, {"0", "1"}), " Sattelpunkt  Wendepunkt   0 = 0 (y = 1 = 1)");
+  EXPECT_EQ(exactPointLine(maximum, {"5/2", ""}), "    Maximum   2.5 = 5/2 (y = 4)");
+}
+
+TEST(VerdictText, ConfirmedRowsCountDigitsOtherLabelsNameTheRightOnes) {
+  const std::vector<ExactPoint> points = {{1, 1, 1, 0, LABEL_ZERO | LABEL_MINIMUM, 4}};
+  EXPECT_EQ(
+      verdictText({{" Nullstelle ", 0.9999, 0}, LABEL_ZERO, VERDICT_LABEL_DIFFERS, 0}, points),
+      "[andere Bezeichnung, richtig: vierfache Nullstelle Minimum]");
+  EXPECT_EQ(verdictText({{" Nullstelle ", 1, 0}, LABEL_ZERO, VERDICT_CONFIRMED, 0, 16}, points),
+            "[best\x84tigt, 16 Stellen]");
+  EXPECT_EQ(verdictText({{" Nullstelle ", 1, 0}, LABEL_ZERO, VERDICT_CONFIRMED, 0, 1}, points),
+            "[best\x84tigt, 1 Stelle]");
+  EXPECT_EQ(verdictText({{" Nullstelle ", 2, 0}, LABEL_ZERO, VERDICT_DUPLICATE, 0}, points),
+            "[Wiederholung]");
 }
 
 }  // namespace

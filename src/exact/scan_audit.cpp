@@ -158,7 +158,24 @@ uint32_t labelsOfRowText(const std::string& label) {
   for (const PointLabelText& l : POINT_LABEL_TEXTS) {
     if (label.find(l.text) != std::string::npos) labels |= l.bit;
   }
+  // A saddle point is an inflection point with a horizontal tangent.
+  if ((labels & LABEL_SADDLE) != 0) labels |= LABEL_INFLECTION;
   return labels;
+}
+
+int agreeingDigits(double x, const ExactPoint& point) {
+  constexpr int ALL_DIGITS = 16;
+  if (point.xLow == point.xHigh && x == point.xLow) return ALL_DIGITS;
+  const long double low = point.xLow, high = point.xHigh;
+  // The point lies in [low, high]: its distance from x and its magnitude
+  // are bounded by the ends.
+  const long double error = std::fmax(std::fabs(x - low), std::fabs(x - high));
+  const long double magnitude =
+      (low > 0 || high < 0) ? std::fmin(std::fabs(low), std::fabs(high)) : 0.0L;
+  if (magnitude == 0.0L) return 0;
+  const long double exponent = std::floor(std::log10(magnitude));
+  const long double digits = std::floor(exponent + 1.0L - std::log10(2.0L * error));
+  return static_cast<int>(std::fmin(std::fmax(digits, 0.0L), ALL_DIGITS));
 }
 
 double reachOfRow(const Polynomial& p, const ExactPoint& point, uint32_t rowLabels, double step) {
@@ -189,8 +206,9 @@ ScanAudit auditRows(const Polynomial& p, const std::vector<ExactPoint>& points,
       a.verdict = VERDICT_DUPLICATE;
     } else {
       taken[static_cast<size_t>(a.point)] = true;
-      a.verdict = a.labels == points[static_cast<size_t>(a.point)].labels ? VERDICT_CONFIRMED
-                                                                          : VERDICT_LABEL_DIFFERS;
+      const ExactPoint& point = points[static_cast<size_t>(a.point)];
+      a.verdict = a.labels == point.labels ? VERDICT_CONFIRMED : VERDICT_LABEL_DIFFERS;
+      if (a.verdict == VERDICT_CONFIRMED) a.digits = agreeingDigits(row.x, point);
     }
     audit.rows.push_back(a);
   }
@@ -202,5 +220,10 @@ ScanAudit auditRows(const Polynomial& p, const std::vector<ExactPoint>& points,
 
 ScanAudit auditScan(const Options& options, const Polynomial& p,
                     const std::vector<ExactPoint>& points) {
-  return auditRows(p, points, runPointSearch(options, p), options.step);
+  ScanAudit audit = auditRows(p, points, runPointSearch(options, p), options.step);
+  std::erase_if(audit.missed, [&](int i) {
+    const ExactPoint& point = points[static_cast<size_t>(i)];
+    return point.xHigh < options.lower || point.xLow > options.upper;
+  });
+  return audit;
 }

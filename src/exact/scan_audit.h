@@ -25,12 +25,21 @@ struct AuditedRow {
   uint32_t labels = 0;  // LABEL_* bits of the row's label text
   ScanVerdict verdict = VERDICT_NO_SUCH_POINT;
   int point = -1;  // index of the certified point it stands for; -1 for none
+  int digits = 0;  // for a confirmed row: agreeingDigits of its x
 };
 
 struct ScanAudit {
   std::vector<AuditedRow> rows;
-  std::vector<int> missed;  // indices of the certified points no row stands for
+  std::vector<int> missed;  // indices of the certified points in the scan's
+                            // interval that no row stands for
 };
+
+// How many significant digits of the exact point x certainly reproduces:
+// the largest d from 0 to 16 with |x - point| at most half a unit of the
+// d-th significant digit of the point, for every point of its enclosure;
+// 16 when x is the point itself. A point at 0 has no significant digits: 0
+// unless x is 0.
+int agreeingDigits(double x, const ExactPoint& point);
 
 // The LABEL_* bits that a report row's label text names.
 uint32_t labelsOfRowText(const std::string& label);
@@ -50,7 +59,8 @@ ScanAudit auditRows(const Polynomial& p, const std::vector<ExactPoint>& points,
                     const std::vector<ReportRow>& rows, double step);
 
 // Runs the scan as polyvista does for these options (runPointSearch) and
-// audits its rows.
+// audits its rows; points outside [options.lower, options.upper], which the
+// scan does not search, are never missed.
 // REQUIRES: isUsableRun(options, p).
 ScanAudit auditScan(const Options& options, const Polynomial& p,
                     const std::vector<ExactPoint>& points);

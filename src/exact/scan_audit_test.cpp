@@ -142,10 +142,32 @@ TEST(ScanAudit, ReachIsOneStepPlusTheRoundingBand) {
             0.0);
 }
 
+TEST(ScanAudit, AgreeingDigitsOfARowsX) {
+  const struct {
+    double x;
+    ExactPoint point;
+    int digits;
+  } cases[] = {
+      {2, {2, 2, 2, 0, LABEL_ZERO, 1}, 16},
+      {0.9999, {1, 1, 1, 0, LABEL_ZERO, 4}, 4},
+      {1.0001, {1, 1, 1, 0, LABEL_ZERO, 4}, 4},
+      {0.9999992177659893, {1, 1, 1, 0, LABEL_ZERO, 4}, 6},
+      {-2.534427549557497e-09, {0, 0, 0, -4, LABEL_MINIMUM, 0}, 0},
+      {0, {0, 0, 0, -4, LABEL_MINIMUM, 0}, 16},
+      {5, {1, 1, 1, 0, LABEL_ZERO, 1}, 0},
+      // The point lies somewhere between two neighbouring doubles.
+      {0.5773502691896258,
+       {0.5773502691896258, 0.5773502691896257, 0.5773502691896258, 0, 16, 0},
+       15},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(agreeingDigits(c.x, c.point), c.digits) << c.x;
+}
+
 TEST(ScanAudit, LabelsOfRowTexts) {
   EXPECT_EQ(labelsOfRowText(" Nullstelle     Minimum "), LABEL_ZERO | LABEL_MINIMUM);
   EXPECT_EQ(labelsOfRowText("    Maximum "), LABEL_MAXIMUM);
-  EXPECT_EQ(labelsOfRowText(" Sattelpunkt "), LABEL_SADDLE);
+  EXPECT_EQ(labelsOfRowText(" Sattelpunkt "), LABEL_SADDLE | LABEL_INFLECTION);
   EXPECT_EQ(labelsOfRowText(" Wendepunkt "), LABEL_INFLECTION);
   EXPECT_EQ(labelsOfRowText(""), 0u);
 }

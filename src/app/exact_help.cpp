@@ -1,0 +1,92 @@
+// The help of polyvista-exact. Code page 850 bytes: 0x81 u-umlaut, 0x84
+// a-umlaut, 0x94 o-umlaut, 0xE1 sharp s; each escape is closed by a literal
+// break so that no following letter joins it.
+#include "app/exact_help.h"
+
+#include <string>
+
+#include "app/usage_text.h"
+#include "platform/text_output.h"
+
+namespace {
+
+// The body; "%" stands for the program's name as called.
+constexpr const char* EXACT_HELP_LINES[] = {
+    "",
+    "Exakte Kurvendiskussion eines reellen Polynoms: mit ganzen Zahlen und",
+    "Intervallarithmetik statt mit gerundeten Gleitkommazahlen entschieden.",
+    "",
+    "Koeffizientenliste:",
+    "",
+    "  Die Koeffizienten in absteigender Reihenfolge, durch Leerzeichen getrennt,",
+    "  wie bei polyvista:",
+    "",
+    "          k[x^n] k[x^(n-1)] k[x^(n-2)] ... k[x^(n-n)]",
+    "",
+    "     Beispiel: Der Aufruf f\x81"
+    "r das Polynom  x^4 -2x^2  lautet:",
+    "               % 1 0 -2 0 0",
+    "",
+    "Ausgabe:",
+    "",
+    "  Alle Nullstellen, Maxima, Minima, Sattelpunkte und Wendepunkte mit x und",
+    "  y = f(x), korrekt gerundet auf 16 Stellen. Ein Sattelpunkt ist ein",
+    "  Wendepunkt mit waagrechter Tangente und tr\x84"
+    "gt beide Bezeichnungen.",
+    "  Wo es eine exakte Form gibt, folgt sie dem Dezimalwert: rationale Werte",
+    "  als gek\x81"
+    "rzter Bruch (-1/2), Werte aus quadratischen Faktoren mit",
+    "  Quadratwurzel, z.B.  -0.5773502691896258 = -sqrt(3)/3.",
+    "  Danach: Schnittpunkt mit der y-Achse, Symmetrie, Verhalten f\x81"
+    "r",
+    "  x -> -unendlich und x -> +unendlich, wo f steigt und f\x84"
+    "llt, wo f",
+    "  linksgekr\x81"
+    "mmt und rechtsgekr\x81"
+    "mmt ist, und der Wertebereich.",
+    "",
+    "Optionen:",
+    "",
+    "          /i <untere Intervallgrenze>,<obere Intervallgrenze>",
+    "             Nur die Punkte im geschlossenen Intervall, und die Anzahl der",
+    "             Punkte au\xE1"
+    "erhalb. Ohne /i: alle reellen Punkte.",
+    "",
+    "          --audit",
+    "             Pr\x81"
+    "ft zus\x84"
+    "tzlich den Suchlauf von polyvista (Intervall /i oder",
+    "             -10,10, Schrittweite /s, Fortsetzungsabstand /f) Zeile f\x81"
+    "r Zeile:",
+    "               best\x84"
+    "tigt           der Punkt mit seinen Bezeichnungen, dazu die",
+    "                                   Anzahl der richtigen Stellen von x",
+    "               Wiederholung        ein Punkt, den eine fr\x81"
+    "here Zeile nennt",
+    "               andere Bezeichnung  der Punkt, aber falsch bezeichnet",
+    "               kein solcher Punkt  Rundungsrauschen",
+    "             und nennt die Punkte, die der Suchlauf nicht findet.",
+    "             /s und /f wirken nur hier.",
+    "",
+    "          --json",
+    "             Die Ergebnisse als ein JSON-Dokument in UTF-8.",
+    "",
+    "          /? oder --help",
+    "             Diese Hilfe.",
+    "",
+    "  --audit, --json und --help gelten an jeder Stelle der Befehlszeile. Eine",
+    "  unbrauchbare Eingabe wird mit Grund auf der Fehlerausgabe abgelehnt",
+    "  (Exit-Code 2).",
+};
+
+}  // namespace
+
+void printExactHelp(std::string_view callName) {
+  printBanner(callName);
+  for (const char* line : EXACT_HELP_LINES) {
+    std::string text = line;
+    const size_t at = text.find('%');
+    if (at != std::string::npos) text.replace(at, 1, callName);
+    printText(text, true);
+  }
+}
