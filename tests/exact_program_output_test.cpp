@@ -44,6 +44,20 @@ TEST(ExactProgramOutput, FourfoldZeroWithTheAuditOfTwentyOneRows) {
 
 const char* const SCAN_HEAD = "\r\n    Suchlauf von polyvista (Intervall ";
 
+// The sketch section: heading and lines.
+std::string sketchSection(const std::vector<std::string>& lines) {
+  std::string text = "\r\n    Kurvendiskussion\r\n\r\n";
+  for (const std::string& line : lines)
+    text += line + "\r\n";
+  return text;
+}
+
+const char* const NO_SYMMETRY =
+    " Symmetrie                      weder zur y-Achse noch zum Ursprung symmetrisch";
+const char* const FROM_PLUS_TO_PLUS_INFINITY =
+    " Verhalten f\x81r x -> -unendlich  f(x) -> +unendlich\r\n"
+    " Verhalten f\x81r x -> +unendlich  f(x) -> +unendlich";
+
 TEST(ExactProgramOutput, Reports) {
   struct Case {
     std::vector<std::string> arguments;
@@ -53,7 +67,14 @@ TEST(ExactProgramOutput, Reports) {
       {{"1", "2", "1", "/n", "/g", "640", "/1", "--audit"},
        "\r\n    Polynom  x^2 +2x +1\r\n\r\n    Alle reellen Punkte\r\n\r\n"
        " doppelte Nullstelle     Minimum  -1\r\n" +
-           std::string(SCAN_HEAD) +
+           sketchSection({" Schnittpunkt mit der y-Achse   f(0) = 1", NO_SYMMETRY,
+                          FROM_PLUS_TO_PLUS_INFINITY,
+                          " streng monoton steigend        [-1, +unendlich)",
+                          " streng monoton fallend         (-unendlich, -1]",
+                          " linksgekr\x81mmt                  (-unendlich, +unendlich)",
+                          " rechtsgekr\x81mmt                 nirgends",
+                          " Wertebereich                   y >= 0"}) +
+           SCAN_HEAD +
            "[-10, 10], Schrittweite 1e-05, Fortsetzungsabstand 1e-07)\r\n\r\n"
            " Nullstelle  -1.000000000054905   [andere Bezeichnung, richtig: doppelte Nullstelle "
            "Minimum]\r\n"
@@ -66,7 +87,15 @@ TEST(ExactProgramOutput, Reports) {
        " Nullstelle   2\r\n"
        " Kein weiterer Punkt liegt au\xE1"
        "erhalb des Intervalls.\r\n" +
-           std::string(SCAN_HEAD) +
+           sketchSection({" Schnittpunkt mit der y-Achse   f(0) = -4",
+                          " Symmetrie                      achsensymmetrisch zur y-Achse",
+                          " Randwerte                      f(-2) = 0, f(2) = 0",
+                          " streng monoton steigend        [0, 2]",
+                          " streng monoton fallend         [-2, 0]",
+                          " linksgekr\x81mmt                  [-2, 2]",
+                          " rechtsgekr\x81mmt                 nirgends",
+                          " Wertebereich                   -4 <= y <= 0"}) +
+           SCAN_HEAD +
            "[-2, 2], Schrittweite 1e-05, Fortsetzungsabstand 1e-07)\r\n\r\n"
            " Nullstelle  -2   [best\x84tigt, 16 Stellen]\r\n"
            "    Minimum  -2.534427549557497e-09 (y =-4)   [best\x84tigt, 0 Stellen]\r\n"
@@ -80,7 +109,15 @@ TEST(ExactProgramOutput, Reports) {
        "\r\n    Polynom  x^3 +0x^2 +0x +1\r\n\r\n    Alle reellen Punkte\r\n\r\n"
        " Nullstelle  -1\r\n"
        " Sattelpunkt  Wendepunkt   0 (y = 1)\r\n" +
-           std::string(SCAN_HEAD) +
+           sketchSection({" Schnittpunkt mit der y-Achse   f(0) = 1", NO_SYMMETRY,
+                          " Verhalten f\x81r x -> -unendlich  f(x) -> -unendlich",
+                          " Verhalten f\x81r x -> +unendlich  f(x) -> +unendlich",
+                          " streng monoton steigend        (-unendlich, +unendlich)",
+                          " streng monoton fallend         nirgends",
+                          " linksgekr\x81mmt                  [0, +unendlich)",
+                          " rechtsgekr\x81mmt                 (-unendlich, 0]",
+                          " Wertebereich                   alle reellen Zahlen"}) +
+           SCAN_HEAD +
            "[-10, 10], Schrittweite 1e-05, Fortsetzungsabstand 1e-07)\r\n\r\n"
            " Nullstelle  -1   [best\x84tigt, 16 Stellen]\r\n"
            " Sattelpunkt   0 (y = 1)   [best\x84tigt, 16 Stellen]\r\n"

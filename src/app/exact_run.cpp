@@ -12,10 +12,13 @@
 #include "app/command_line_diagnosis.h"
 #include "app/exact_help.h"
 #include "app/usage_text.h"
+#include "exact/curve_sketch.h"
 #include "exact/exact_analysis.h"
+#include "exact/exact_input.h"
 #include "exact/exact_json.h"
 #include "exact/exact_report.h"
 #include "exact/scan_audit.h"
+#include "platform/number_text.h"
 #include "platform/text_output.h"
 
 namespace {
@@ -99,6 +102,51 @@ std::string refusalOf(ExactStatus status, size_t degree) {
   return "";
 }
 
+// The rational that a double is.
+void rationalOfDouble(fmpq_t result, double d) {
+  Dyadic value;
+  BigInt mantissa, exponent;
+  arf_set_d(value.v, d);
+  arf_get_fmpz_2exp(mantissa.v, exponent.v, value.v);
+  fmpz_one(fmpq_denref(result));
+  fmpz_set(fmpq_numref(result), mantissa.v);
+  const slong e = fmpz_get_si(exponent.v);
+  if (e >= 0) {
+    fmpq_mul_2exp(result, result, static_cast<ulong>(e));
+  } else {
+    fmpq_div_2exp(result, result, static_cast<ulong>(-e));
+  }
+}
+
+// The sketch of the polynomial of doubles over the interval, or over the
+// whole line.
+CurveSketch sketchOf(const CommandLineDiagnosis& d, const ExactAnalysis& analysis,
+                     std::string& lowerText, std::string& upperText) {
+  IntPoly scaled;
+  const slong scale = scaleToIntegers(d.polynomial, scaled.v);
+  fmpq_poly_t f;
+  fmpq_poly_init(f);
+  fmpq_poly_set_fmpz_poly(f, scaled.v);
+  BigInt power;
+  fmpz_one(power.v);
+  fmpz_mul_2exp(power.v, power.v, static_cast<ulong>(scale));
+  fmpq_poly_scalar_div_fmpz(f, f, power.v);
+  fmpq_t lower, upper;
+  fmpq_init(lower);
+  fmpq_init(upper);
+  rationalOfDouble(lower, d.options.lower);
+  rationalOfDouble(upper, d.options.upper);
+  lowerText = formatNumber(d.options.lower);
+  upperText = formatNumber(d.options.upper);
+  SketchRange range;
+  if (d.intervalGiven) range = SketchRange{lower, upper};
+  CurveSketch sketch = sketchCurve(f, range, analysis.points, {});
+  fmpq_clear(lower);
+  fmpq_clear(upper);
+  fmpq_poly_clear(f);
+  return sketch;
+}
+
 }  // namespace
 
 int runPolyvistaExact(int argc, char** argv) {
@@ -142,6 +190,8 @@ int runPolyvistaExact(int argc, char** argv) {
     report.options = d.options;
     report.allReal = !d.intervalGiven;
     report.analysis = analysis;
+    const CurveSketch sketch = sketchOf(d, analysis, report.lowerText, report.upperText);
+    report.sketch = &sketch;
     report.audit = audited;
     printExactReport(report);
   }

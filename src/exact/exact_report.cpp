@@ -2,6 +2,7 @@
 // 0xE1 sharp s.
 #include "exact/exact_report.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -47,16 +48,132 @@ void printPointLines(const ExactReportInput& report, const std::vector<int>& whi
   }
 }
 
-std::string intervalText(const Options& options) {
+std::string intervalText(const std::string& lower, const std::string& upper) {
   std::string text = "[";
-  text.append(formatNumber(options.lower)).append(", ").append(formatNumber(options.upper));
+  text.append(lower).append(", ").append(upper);
   return text.append("]");
+}
+
+std::string intervalText(const Options& options) {
+  return intervalText(formatNumber(options.lower), formatNumber(options.upper));
+}
+
+constexpr size_t SKETCH_LABEL_WIDTH = 32;
+constexpr const char* MINUS_INFINITY = "-unendlich";
+constexpr const char* PLUS_INFINITY = "+unendlich";
+
+struct SymmetryText {
+  Symmetry symmetry;
+  const char* text;
+};
+constexpr SymmetryText SYMMETRY_TEXTS[] = {
+    {SYMMETRY_NONE, "weder zur y-Achse noch zum Ursprung symmetrisch"},
+    {SYMMETRY_EVEN, "achsensymmetrisch zur y-Achse"},
+    {SYMMETRY_ODD, "punktsymmetrisch zum Ursprung"},
+};
+
+// " label      text": the label column padded to one width.
+std::string sketchLine(const std::string& label, const std::string& text) {
+  std::string line = " " + label;
+  line.resize(std::max(SKETCH_LABEL_WIDTH, line.size() + 1), ' ');
+  return line + text;
+}
+
+std::string valueText(const SketchValue& v) {
+  return v.exact.empty() ? formatNumber(v.value) : v.exact;
+}
+
+// A point as an interval end: its exact form, or its decimal.
+std::string pointText(const ExactReportInput& report, int i) {
+  const size_t at = static_cast<size_t>(i);
+  if (at < report.forms.size() && !report.forms[at].x.empty()) return report.forms[at].x;
+  return formatNumber(report.analysis.points[at].x);
+}
+
+std::string stretchText(const ExactReportInput& report, const SketchInterval& s) {
+  std::string text(s.from == RANGE_END && report.allReal ? "(" : "[");
+  text.append(s.from != RANGE_END ? pointText(report, s.from)
+              : report.allReal    ? std::string(MINUS_INFINITY)
+                                  : report.lowerText);
+  text.append(", ");
+  text.append(s.to != RANGE_END ? pointText(report, s.to)
+              : report.allReal  ? std::string(PLUS_INFINITY)
+                                : report.upperText);
+  return text.append(s.to == RANGE_END && report.allReal ? ")" : "]");
+}
+
+// "[a, b] und [c, d]", or "nirgends".
+std::string stretchesText(const ExactReportInput& report,
+                          const std::vector<SketchInterval>& stretches) {
+  if (stretches.empty()) return "nirgends";
+  std::string text;
+  for (const SketchInterval& s : stretches)
+    text += (text.empty() ? "" : " und ") + stretchText(report, s);
+  return text;
+}
+
+std::string limitText(int sign, const CurveSketch& sketch) {
+  if (sign == 0) return "f(x) = " + valueText(sketch.yIntercept);
+  return std::string("f(x) -> ") + (sign > 0 ? PLUS_INFINITY : MINUS_INFINITY);
+}
+
+std::string rangeText(const CurveSketch& sketch) {
+  if (sketch.empty) return "leer";
+  if (sketch.least && sketch.greatest) {
+    const std::string low = valueText(*sketch.least), high = valueText(*sketch.greatest);
+    if (sketch.least->value == sketch.greatest->value && low == high) return "y = " + low;
+    return low + " <= y <= " + high;
+  }
+  if (sketch.least) return "y >= " + valueText(*sketch.least);
+  if (sketch.greatest) return "y <= " + valueText(*sketch.greatest);
+  return "alle reellen Zahlen";
+}
+
+void addEndLines(const ExactReportInput& report, const CurveSketch& sketch,
+                 std::vector<std::string>& lines) {
+  if (!report.allReal && sketch.atLower && sketch.atUpper) {
+    lines.push_back(sketchLine(
+        "Randwerte", "f(" + report.lowerText + ") = " + valueText(*sketch.atLower) + ", f(" +
+                         report.upperText + ") = " + valueText(*sketch.atUpper)));
+    return;
+  }
+  lines.push_back(sketchLine(std::string("Verhalten f\x81r x -> ") + MINUS_INFINITY,
+                             limitText(sketch.limitBelow, sketch)));
+  lines.push_back(sketchLine(std::string("Verhalten f\x81r x -> ") + PLUS_INFINITY,
+                             limitText(sketch.limitAbove, sketch)));
+}
+
+void addShapeLines(const ExactReportInput& report, const CurveSketch& sketch,
+                   std::vector<std::string>& lines) {
+  if (sketch.empty) return;
+  if (sketch.degree <= 0) {
+    lines.push_back(sketchLine("Monotonie", "f ist konstant"));
+  } else {
+    lines.push_back(
+        sketchLine("streng monoton steigend", stretchesText(report, sketch.increasing)));
+    lines.push_back(sketchLine("streng monoton fallend", stretchesText(report, sketch.decreasing)));
+  }
+  if (sketch.degree <= 1) {
+    lines.push_back(sketchLine("Kr\x81mmung", "keine, f'' = 0"));
+  } else {
+    lines.push_back(sketchLine("linksgekr\x81mmt", stretchesText(report, sketch.convex)));
+    lines.push_back(sketchLine("rechtsgekr\x81mmt", stretchesText(report, sketch.concave)));
+  }
+}
+
+void printSketchSection(const ExactReportInput& report, const CurveSketch& sketch) {
+  printText("", true);
+  printText("    Kurvendiskussion", true);
+  printText("", true);
+  for (const std::string& line : sketchLines(report, sketch))
+    printText(line, true);
 }
 
 void printPointsSection(const ExactReportInput& report) {
   const ExactAnalysis& analysis = report.analysis;
-  printText(report.allReal ? "    Alle reellen Punkte"
-                           : "    Punkte im Intervall " + intervalText(report.options),
+  printText(report.allReal
+                ? "    Alle reellen Punkte"
+                : "    Punkte im Intervall " + intervalText(report.lowerText, report.upperText),
             true);
   printText("", true);
   std::vector<int> all;
@@ -168,8 +285,22 @@ std::string auditSummary(const ScanAudit& audit) {
          counted(audit.missed.size(), "Punkt", "Punkte") + " nicht gefunden.";
 }
 
+std::vector<std::string> sketchLines(const ExactReportInput& report, const CurveSketch& sketch) {
+  std::vector<std::string> lines;
+  lines.push_back(
+      sketchLine("Schnittpunkt mit der y-Achse", "f(0) = " + valueText(sketch.yIntercept)));
+  for (const SymmetryText& t : SYMMETRY_TEXTS) {
+    if (t.symmetry == sketch.symmetry) lines.push_back(sketchLine("Symmetrie", t.text));
+  }
+  addEndLines(report, sketch, lines);
+  addShapeLines(report, sketch, lines);
+  lines.push_back(sketchLine("Wertebereich", rangeText(sketch)));
+  return lines;
+}
+
 void printExactReport(const ExactReportInput& report) {
   printReport(report.polynomial, {});
   printPointsSection(report);
+  if (report.sketch != nullptr) printSketchSection(report, *report.sketch);
   if (report.audit != nullptr) printAuditSection(report, *report.audit);
 }

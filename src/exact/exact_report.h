@@ -10,6 +10,7 @@
 #include "analysis/options.h"
 #include "analysis/polynomial.h"
 #include "analysis/report.h"
+#include "exact/curve_sketch.h"
 #include "exact/exact_analysis.h"
 #include "exact/scan_audit.h"
 
@@ -54,13 +55,22 @@ struct ExactReportInput {
   Options options;        // the interval; step and continuation of the scan
   bool allReal = true;    // no interval given: every real point is listed
   ExactAnalysis analysis;
-  std::vector<PointForms> forms;     // one per point, or empty: no exact forms
-  const ScanAudit* audit = nullptr;  // none: no scan ran
+  std::vector<PointForms> forms;        // one per point, or empty: no exact forms
+  std::string lowerText;                // the interval's ends as the report shows
+  std::string upperText;                // them, for an interval
+  const CurveSketch* sketch = nullptr;  // none: no sketch section
+  const ScanAudit* audit = nullptr;     // none: no scan ran
 };
+
+// The sketch section's lines, without line breaks: y-intercept, symmetry,
+// behaviour at both ends (or f at the interval's ends), monotony,
+// curvature, range of values.
+std::vector<std::string> sketchLines(const ExactReportInput& report, const CurveSketch& sketch);
 
 // Writes the whole report: empty line, polynomial line, empty line, the
 // heading that says which points follow, an empty line, the points (or a
-// line that there are none), the count of points outside an interval; with
+// line that there are none), the count of points outside an interval, the
+// sketch section (an empty line, its heading, an empty line, its lines); with
 // an audit then the scan's rows with their verdicts (or a line that there
 // are none), the missed points and the summary.
 void printExactReport(const ExactReportInput& report);

@@ -88,6 +88,8 @@ TEST(PrintExactReport, EmptyIntervalAndPointsOutside) {
   report.polynomial = p;
   report.options = options;
   report.allReal = false;
+  report.lowerText.append("5");
+  report.upperText.append("-5");
   report.analysis.outside = 3;
   const ScanAudit audit = auditScan(options, p, {});
   report.audit = &audit;
