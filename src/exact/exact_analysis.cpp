@@ -32,8 +32,14 @@ struct Derivatives {
   }
 };
 
-bool isInside(RootEnclosure& r, const fmpz_poly_t q, const arf_t lower, const arf_t upper) {
-  return compareRoot(r, q, lower) >= 0 && compareRoot(r, q, upper) <= 0;
+bool isInside(RootEnclosure& r, const fmpz_poly_t q, const std::optional<RationalInterval>& in) {
+  if (!in) return true;
+  return compareRootWithRational(r, q, in->lower.v) >= 0 &&
+         compareRootWithRational(r, q, in->upper.v) <= 0;
+}
+
+bool isEmpty(const std::optional<RationalInterval>& in) {
+  return in && fmpq_cmp(in->upper.v, in->lower.v) < 0;
 }
 
 // The labels of the point; 0 when its extremum cannot be told apart.
@@ -66,12 +72,12 @@ void encloseInDoubles(Candidate& c) {
 
 // Whether the point could be described: false when its root lies too close
 // to another one or to a rounding boundary.
-bool describe(Candidate& c, Derivatives& f, slong scale) {
+bool describe(Candidate& c, Derivatives& f, const fmpz_t denominator) {
   const fmpz_poly_struct* q = c.set->q.v;
   c.point.labels = labelsOf(*c.set, c.root, f);
   c.point.multiplicity = c.set->multiplicity;
   c.point.x = roundRoot(c.root, q);
-  c.point.y = c.set->multiplicity > 0 ? 0.0 : valueAtRoot(f.order(0), -scale, c.root, q);
+  c.point.y = c.set->multiplicity > 0 ? 0.0 : valueAtRoot(f.order(0), denominator, c.root, q);
   if (c.point.labels == 0 || std::isnan(c.point.x) || std::isnan(c.point.y)) return false;
   encloseInDoubles(c);
   return true;
@@ -100,44 +106,41 @@ bool sortByRoot(std::vector<Candidate>& candidates) {
   return true;
 }
 
-ExactAnalysis refused(ExactStatus status) {
-  ExactAnalysis result;
+// The analysis without points, keeping what it was given.
+ExactAnalysis refused(ExactAnalysis& result, ExactStatus status) {
   result.status = status;
-  return result;
+  result.points.clear();
+  result.outside = 0;
+  return std::move(result);
 }
 
 }  // namespace
 
-ExactAnalysis analyseExactly(const Polynomial& p, double lower, double upper,
+ExactAnalysis analyseExactly(const RationalPoly& typed,
+                             const std::optional<RationalInterval>& interval,
                              int64_t isolationWork) {
   ExactAnalysis result;
+  result.polynomial = typed;
+  result.interval = interval;
   Derivatives f;
   f.d.emplace_back();
-  slong scale = scaleToIntegers(p, f.d[0].v);
+  BigInt denominator;
+  scaleToIntegers(typed, f.d[0].v, denominator.v);
   slong degree = fmpz_poly_degree(f.d[0].v);
-  if (degree < 0) {
-    result.status = EXACT_ZERO_POLYNOMIAL;
-    return result;
-  }
-  if (degree > MAX_EXACT_DEGREE) {
-    result.status = EXACT_TOO_LARGE;
-    return result;
-  }
+  if (degree < 0) return refused(result, EXACT_ZERO_POLYNOMIAL);
+  if (degree > MAX_EXACT_DEGREE) return refused(result, EXACT_TOO_LARGE);
   if (degree < 1) return result;
 
-  Dyadic low, high;
-  arf_set_d(low.v, lower);
-  arf_set_d(high.v, upper);
-  bool empty = upper < lower;
+  const bool empty = isEmpty(interval);
   std::vector<PointSet> sets = pointSetsOf(f.d[0].v);
   std::vector<Candidate> candidates;
   std::vector<RootEnclosure> roots;
   IsolationBudget budget{isolationWork};
   for (const PointSet& s : sets) {
     if (!isolateRealRoots(s.q.v, budget, roots))
-      return refused(budget.limbAdditions < 0 ? EXACT_TOO_COSTLY : EXACT_TOO_CLOSE);
+      return refused(result, budget.limbAdditions < 0 ? EXACT_TOO_COSTLY : EXACT_TOO_CLOSE);
     for (RootEnclosure& r : roots) {
-      if (empty || !isInside(r, s.q.v, low.v, high.v)) {
+      if (empty || !isInside(r, s.q.v, interval)) {
         ++result.outside;
         continue;
       }
@@ -145,10 +148,15 @@ ExactAnalysis analyseExactly(const Polynomial& p, double lower, double upper,
     }
   }
   for (Candidate& c : candidates) {
-    if (!describe(c, f, scale)) return refused(EXACT_TOO_CLOSE);
+    if (!describe(c, f, denominator.v)) return refused(result, EXACT_TOO_CLOSE);
   }
-  if (!sortByRoot(candidates)) return refused(EXACT_TOO_CLOSE);
+  if (!sortByRoot(candidates)) return refused(result, EXACT_TOO_CLOSE);
   for (const Candidate& c : candidates)
     result.points.push_back(c.point);
   return result;
+}
+
+ExactAnalysis analyseExactly(const Polynomial& p, double lower, double upper,
+                             int64_t isolationWork) {
+  return analyseExactly(rationalPolynomialOf(p), rationalIntervalOf(lower, upper), isolationWork);
 }

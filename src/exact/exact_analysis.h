@@ -1,13 +1,15 @@
-// Certified analysis: every zero, extremum, saddle point and inflection point
-// of a polynomial in a closed interval, found with exact integer arithmetic.
-// Nothing here is decided by a tolerance: the coefficients and the interval
-// ends are doubles, hence exact dyadic rationals, and every decision is made
-// on the integer polynomial they scale to.
+// Certified analysis: every real zero, extremum, saddle point and inflection
+// point of a polynomial with rational coefficients, or those in a closed
+// interval with rational ends, found with exact integer arithmetic. Nothing
+// here is decided by a tolerance: every decision is made on the one integer
+// polynomial that the rational coefficients scale to.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "analysis/polynomial.h"
+#include "exact/exact_input.h"
 #include "exact/exact_limits.h"
 
 // Labels of a point; a point carries every label that applies.
@@ -37,14 +39,23 @@ enum ExactStatus {
 
 struct ExactAnalysis {
   ExactStatus status = EXACT_OK;
-  std::vector<ExactPoint> points;  // in [lower, upper], ascending x, each once;
-                                   // none unless the status is EXACT_OK
-  int64_t outside = 0;             // special points of f outside [lower, upper]
+  std::vector<ExactPoint> points;            // ascending x, each once, every real one or
+                                             // those in the interval; none unless the
+                                             // status is EXACT_OK
+  int64_t outside = 0;                       // special points of f outside the interval
+  RationalPoly polynomial;                   // f as given (FLINT's order)
+  std::optional<RationalInterval> interval;  // as given; none: all real points
 };
 
-// Every special point of p in [lower, upper], both ends included. An upper
-// end below the lower one holds no point (all points then count as outside).
-// Root isolation may spend isolationWork limb additions.
+// Every real special point of f, however far out; or, with an interval,
+// those in [lower, upper], both ends included, and the count of the others
+// (an upper end below the lower one holds no point). Root isolation may
+// spend isolationWork limb additions.
+ExactAnalysis analyseExactly(const RationalPoly& f, const std::optional<RationalInterval>& interval,
+                             int64_t isolationWork = MAX_ISOLATION_WORK);
+
+// The same for the polynomial and interval of doubles, each taken as the
+// exact binary fraction it is.
 // REQUIRES: lower and upper are finite; every coefficient is finite.
 ExactAnalysis analyseExactly(const Polynomial& p, double lower, double upper,
                              int64_t isolationWork = MAX_ISOLATION_WORK);

@@ -41,6 +41,24 @@ std::vector<double> closeZeros(int n, int k) {
   return c;
 }
 
+void expectPoints(const ExactAnalysis& a, const std::vector<Expected>& points, int64_t outside) {
+  EXPECT_EQ(a.status, EXACT_OK);
+  EXPECT_EQ(a.outside, outside);
+  ASSERT_EQ(a.points.size(), points.size());
+  for (size_t i = 0; i < points.size(); ++i) {
+    SCOPED_TRACE("point " + std::to_string(i));
+    const ExactPoint& p = a.points[i];
+    EXPECT_EQ(p.x, points[i].x);
+    EXPECT_EQ(p.y, points[i].y);
+    EXPECT_EQ(p.labels, points[i].labels);
+    EXPECT_EQ(p.multiplicity, points[i].multiplicity);
+    // The enclosure holds x and is at most one step between doubles wide.
+    EXPECT_LE(p.xLow, p.x);
+    EXPECT_GE(p.xHigh, p.x);
+    EXPECT_LE(p.xHigh, std::nextafter(p.xLow, INFINITY));
+  }
+}
+
 struct ClassicCase {
   const char* name;
   std::vector<double> coefficients;
@@ -237,21 +255,7 @@ TEST(ExactAnalysis, ClassicCasesGiveTheirKnownAnswers) {
   for (const ClassicCase& c : CLASSIC_CASES) {
     SCOPED_TRACE(c.name);
     ExactAnalysis a = analyseExactly(Polynomial{c.coefficients}, c.lower, c.upper);
-    EXPECT_EQ(a.status, EXACT_OK);
-    EXPECT_EQ(a.outside, c.outside);
-    ASSERT_EQ(a.points.size(), c.points.size());
-    for (size_t i = 0; i < c.points.size(); ++i) {
-      SCOPED_TRACE("point " + std::to_string(i));
-      const ExactPoint& p = a.points[i];
-      EXPECT_EQ(p.x, c.points[i].x);
-      EXPECT_EQ(p.y, c.points[i].y);
-      EXPECT_EQ(p.labels, c.points[i].labels);
-      EXPECT_EQ(p.multiplicity, c.points[i].multiplicity);
-      // The enclosure holds x and is at most one step between doubles wide.
-      EXPECT_LE(p.xLow, p.x);
-      EXPECT_GE(p.xHigh, p.x);
-      EXPECT_LE(p.xHigh, std::nextafter(p.xLow, INFINITY));
-    }
+    expectPoints(a, c.points, c.outside);
   }
 }
 
@@ -300,6 +304,103 @@ TEST(ExactAnalysis, RefusesTheZeroPolynomialAndHugeDegrees) {
   ExactAnalysis a = analyseExactly(Polynomial{huge}, -1, 1);
   EXPECT_EQ(a.status, EXACT_TOO_LARGE);
   EXPECT_TRUE(a.points.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Coefficients as written, highest power first ("-1/2", "3").
+RationalPoly typed(const std::vector<const char*>& texts) {
+  RationalPoly f;
+  Rational c;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    fmpq_set_str(c.v, texts[i], 10);
+    fmpq_poly_set_coeff_fmpq(f.v, static_cast<slong>(texts.size() - 1 - i), c.v);
+  }
+  return f;
+}
+
+RationalInterval between(const char* lower, const char* upper) {
+  RationalInterval in;
+  fmpq_set_str(in.lower.v, lower, 10);
+  fmpq_set_str(in.upper.v, upper, 10);
+  return in;
+}
+
+struct RationalCase {
+  const char* name;
+  std::vector<const char*> coefficients;
+  std::optional<RationalInterval> interval;
+  std::vector<Expected> points;
+  int64_t outside;
+};
+
+// x and y are the exact values rounded to nearest (checked with Python's
+// fractions and 60-digit decimals).
+const RationalCase RATIONAL_CASES[] = {
+    {"(x-0.1)(x-0.2)(x-0.3) as typed: zeros exactly 1/10, 1/5, 3/10",
+     {"1", "-3/5", "11/100", "-3/500"},
+     std::nullopt,
+     {{0.1, 0, Z, 1},
+      {0.14226497308103742, 0.00038490017945975053, MAX, 0},
+      {0.2, 0, Z | INF, 1},
+      {0.25773502691896255, -0.00038490017945975053, MIN, 0},
+      {0.3, 0, Z, 1}},
+     0},
+    {"(x-1)(x-1.000000002)",
+     {"1", "-1000000001/500000000", "500000001/500000000"},
+     std::nullopt,
+     {{1, 0, Z, 1}, {1.000000001, -1e-18, MIN, 0}, {1.000000002, 0, Z, 1}},
+     0},
+    {"x^2 - 0.09 on [-0.3, 0.3]: both ends are zeros",
+     {"1", "0", "-9/100"},
+     between("-3/10", "3/10"),
+     {{-0.3, 0, Z, 1}, {0, -0.09, MIN, 0}, {0.3, 0, Z, 1}},
+     0},
+    {"-x^3/2 + 3x",
+     {"-1/2", "0", "3", "0"},
+     std::nullopt,
+     {{-2.4494897427831779, 0, Z, 1},
+      {-1.4142135623730951, -2.8284271247461903, MIN, 0},
+      {0, 0, Z | INF, 1},
+      {1.4142135623730951, 2.8284271247461903, MAX, 0},
+      {2.4494897427831779, 0, Z, 1}},
+     0},
+    {"(x-1/3)(x-1/2) on [1/3, 0.4]: the end 1/3 is a zero",
+     {"1", "-5/6", "1/6"},
+     between("1/3", "2/5"),
+     {{0.33333333333333331, 0, Z, 1}},
+     2},
+    {"(x-1/3)(x-1/2) on [-1, 1/3 - 1e-30]: 1/3 lies just outside",
+     {"1", "-5/6", "1/6"},
+     between("-1", "333333333333333333333333333333/1000000000000000000000000000000"),
+     {},
+     3},
+    {"x^2 - 1/9 on [1/3, -1/3] holds nothing", {"1", "0", "-1/9"}, between("1/3", "-1/3"), {}, 3},
+    {"all real points, however far out: x^2 - 10^40 x",
+     {"1", "-10000000000000000000000000000000000000000", "0"},
+     std::nullopt,
+     {{0, 0, Z, 1}, {5e39, -2.5e79, MIN, 0}, {1e40, 0, Z, 1}},
+     0},
+};
+
+TEST(ExactAnalysis, RationalInputGivesTheExactPoints) {
+  for (const RationalCase& c : RATIONAL_CASES) {
+    SCOPED_TRACE(c.name);
+    const RationalPoly f = typed(c.coefficients);
+    ExactAnalysis a = analyseExactly(f, c.interval);
+    EXPECT_TRUE(fmpq_poly_equal(a.polynomial.v, f.v));
+    EXPECT_EQ(a.interval.has_value(), c.interval.has_value());
+    expectPoints(a, c.points, c.outside);
+  }
+}
+
+TEST(ExactAnalysis, RefusalKeepsTheInput) {
+  ExactAnalysis a = analyseExactly(typed({"0", "0"}), between("0", "1"));
+  EXPECT_EQ(a.status, EXACT_ZERO_POLYNOMIAL);
+  ASSERT_TRUE(a.interval.has_value());
+  EXPECT_TRUE(fmpq_is_one(a.interval->upper.v));
 }
 
 }  // namespace

@@ -16,22 +16,6 @@
 
 namespace {
 
-struct FmpqOps {
-  static void init(fmpq* x) { fmpq_init(x); }
-  static void clear(fmpq* x) { fmpq_clear(x); }
-  static void set(fmpq* x, const fmpq* y) { fmpq_set(x, y); }
-  static void swap(fmpq* x, fmpq* y) { fmpq_swap(x, y); }
-};
-struct FmpqPolyOps {
-  static void init(fmpq_poly_struct* x) { fmpq_poly_init(x); }
-  static void clear(fmpq_poly_struct* x) { fmpq_poly_clear(x); }
-  static void set(fmpq_poly_struct* x, const fmpq_poly_struct* y) { fmpq_poly_set(x, y); }
-  static void swap(fmpq_poly_struct* x, fmpq_poly_struct* y) { fmpq_poly_swap(x, y); }
-};
-
-using Rational = FlintValue<fmpq, FmpqOps>;
-using RationalPoly = FlintValue<fmpq_poly_struct, FmpqPolyOps>;
-
 // d as an exact rational.
 Rational rationalOf(double d) {
   Rational r;

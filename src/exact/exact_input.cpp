@@ -1,30 +1,35 @@
-// Exact input: double coefficients to one integer polynomial.
+// Exact input: rationals from doubles, and the integer polynomial.
 #include "exact/exact_input.h"
 
-#include <algorithm>
-#include <vector>
+#include <arf.h>
 
-slong scaleToIntegers(const Polynomial& p, fmpz_poly_t result) {
-  const std::vector<double>& c = p.coefficients;
-  size_t n = c.size();
-  std::vector<BigInt> mantissas(n);
-  std::vector<slong> exponents(n, 0);
-  slong smallest = WORD_MAX;
+void rationalOfDouble(fmpq_t result, double d) {
   Dyadic value;
-  BigInt e;
-  for (size_t i = 0; i < n; ++i) {
-    if (c[i] == 0.0) continue;
-    arf_set_d(value.v, c[i]);
-    arf_get_fmpz_2exp(mantissas[i].v, e.v, value.v);
-    exponents[i] = fmpz_get_si(e.v);
-    smallest = std::min(smallest, exponents[i]);
+  arf_set_d(value.v, d);
+  arf_get_fmpq(result, value.v);
+}
+
+RationalPoly rationalPolynomialOf(const Polynomial& p) {
+  const std::vector<double>& c = p.coefficients;
+  RationalPoly f;
+  Rational value;
+  for (size_t i = 0; i < c.size(); ++i) {
+    rationalOfDouble(value.v, c[i]);
+    fmpq_poly_set_coeff_fmpq(f.v, static_cast<slong>(c.size() - 1 - i), value.v);
   }
-  fmpz_poly_zero(result);
-  if (smallest == WORD_MAX) return 0;
-  for (size_t i = 0; i < n; ++i) {
-    if (c[i] == 0.0) continue;
-    fmpz_mul_2exp(mantissas[i].v, mantissas[i].v, static_cast<ulong>(exponents[i] - smallest));
-    fmpz_poly_set_coeff_fmpz(result, static_cast<slong>(n - 1 - i), mantissas[i].v);
-  }
-  return -smallest;
+  return f;
+}
+
+RationalInterval rationalIntervalOf(double lower, double upper) {
+  RationalInterval interval;
+  rationalOfDouble(interval.lower.v, lower);
+  rationalOfDouble(interval.upper.v, upper);
+  return interval;
+}
+
+void scaleToIntegers(const RationalPoly& f, fmpz_poly_t numerator, fmpz_t denominator) {
+  // FLINT keeps f canonical: an integer polynomial over a positive
+  // denominator that shares no factor with all of its coefficients.
+  fmpq_poly_get_numerator(numerator, f.v);
+  fmpz_set(denominator, fmpq_poly_denref(f.v));
 }

@@ -5,6 +5,8 @@
 
 #include <arb.h>
 #include <arf.h>
+#include <flint/fmpq.h>
+#include <flint/fmpq_poly.h>
 #include <flint/fmpz.h>
 #include <flint/fmpz_poly.h>
 
@@ -46,6 +48,18 @@ struct FmpzPolyOps {
   static void set(fmpz_poly_struct* x, const fmpz_poly_struct* y) { fmpz_poly_set(x, y); }
   static void swap(fmpz_poly_struct* x, fmpz_poly_struct* y) { fmpz_poly_swap(x, y); }
 };
+struct FmpqOps {
+  static void init(fmpq* x) { fmpq_init(x); }
+  static void clear(fmpq* x) { fmpq_clear(x); }
+  static void set(fmpq* x, const fmpq* y) { fmpq_set(x, y); }
+  static void swap(fmpq* x, fmpq* y) { fmpq_swap(x, y); }
+};
+struct FmpqPolyOps {
+  static void init(fmpq_poly_struct* x) { fmpq_poly_init(x); }
+  static void clear(fmpq_poly_struct* x) { fmpq_poly_clear(x); }
+  static void set(fmpq_poly_struct* x, const fmpq_poly_struct* y) { fmpq_poly_set(x, y); }
+  static void swap(fmpq_poly_struct* x, fmpq_poly_struct* y) { fmpq_poly_swap(x, y); }
+};
 struct ArfOps {
   static void init(arf_struct* x) { arf_init(x); }
   static void clear(arf_struct* x) { arf_clear(x); }
@@ -61,6 +75,11 @@ struct ArbOps {
 
 using BigInt = FlintValue<fmpz, FmpzOps>;
 using IntPoly = FlintValue<fmpz_poly_struct, FmpzPolyOps>;
+// An exact rational p / q in lowest terms, q > 0.
+using Rational = FlintValue<fmpq, FmpqOps>;
+// A polynomial with rational coefficients (FLINT's order: coefficient i
+// belongs to x^i), kept as an integer polynomial over one denominator.
+using RationalPoly = FlintValue<fmpq_poly_struct, FmpqPolyOps>;
 // An exact binary fraction m * 2^e.
 using Dyadic = FlintValue<arf_struct, ArfOps>;
 using Ball = FlintValue<arb_struct, ArbOps>;

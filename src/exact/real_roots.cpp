@@ -204,6 +204,31 @@ int compareRoot(RootEnclosure& r, const fmpz_poly_t q, const arf_t t) {
   return arf_cmp(t, r.low.v) <= 0 ? 1 : -1;
 }
 
+int compareRootWithRational(RootEnclosure& r, const fmpz_poly_t q, const fmpq_t t) {
+  const fmpz* denominator = fmpq_denref(t);
+  const slong twos = static_cast<slong>(fmpz_val2(denominator));
+  if (static_cast<slong>(fmpz_bits(denominator)) == twos + 1) {
+    Dyadic at;
+    arf_set_fmpz(at.v, fmpq_numref(t));
+    arf_mul_2exp_si(at.v, at.v, -twos);
+    return compareRoot(r, q, at.v);
+  }
+  // t is no binary fraction, so it is neither end of r.
+  Rational end;
+  arf_get_fmpq(end.v, r.low.v);
+  if (isExact(r)) return fmpq_cmp(end.v, t) < 0 ? -1 : 1;
+  if (fmpq_cmp(t, end.v) < 0) return 1;
+  arf_get_fmpq(end.v, r.high.v);
+  if (fmpq_cmp(t, end.v) > 0) return -1;
+  // The only root of q in (low, high) lies on t's side where q's sign
+  // differs from its sign at t.
+  Rational value;
+  fmpz_poly_evaluate_fmpq(value.v, q, t);
+  const int s = fmpq_sgn(value.v);
+  if (s == 0) return 0;
+  return s == r.signLow ? 1 : -1;
+}
+
 double roundRoot(RootEnclosure& r, const fmpz_poly_t q) {
   Dyadic middle, tie;
   for (;;) {

@@ -4,6 +4,8 @@
 // the polynomial at a binary fraction.
 #pragma once
 
+#include <flint/fmpq.h>
+
 #include <vector>
 
 #include "exact/descartes.h"
@@ -49,6 +51,11 @@ bool bisect(RootEnclosure& r, const fmpz_poly_t q);
 // -1, 0 or 1 as the root of q is below, at or above t; narrows r when t
 // lies inside it.
 int compareRoot(RootEnclosure& r, const fmpz_poly_t q, const arf_t t);
+
+// -1, 0 or 1 as the root of q is below, at or above the rational t. A t
+// that is a binary fraction narrows r as compareRoot does; any other t is
+// decided by the exact sign of q at t.
+int compareRootWithRational(RootEnclosure& r, const fmpz_poly_t q, const fmpq_t t);
 
 // The root of q rounded to the nearest double, ties to even; a root that is
 // a double comes out as exactly that double. Narrows r until the rounding

@@ -16,22 +16,27 @@ constexpr slong START_PRECISION = 64;
 // arithmetic over the enclosure is exact.
 constexpr int BISECTIONS_PER_ROUND = 8;
 
-// A ball that holds g(root) * 2^scale.
-void evaluateOver(arb_t result, const fmpz_poly_t g, slong scale, const RootEnclosure& root,
-                  slong precision) {
+// A ball that holds g(root), divided by denominator when one is given.
+void evaluateOver(arb_t result, const fmpz_poly_t g, const fmpz* denominator,
+                  const RootEnclosure& root, slong precision) {
   Ball at;
   arb_set_interval_arf(at.v, root.low.v, root.high.v, precision);
   arb_fmpz_poly_evaluate_arb(result, g, at.v, precision);
-  arb_mul_2exp_si(result, result, scale);
+  if (denominator != nullptr && !fmpz_is_one(denominator))
+    arb_div_fmpz(result, result, denominator, precision);
 }
 
 // Beyond the precision at which g over the enclosure's midpoint comes out
 // exactly, only narrowing helps: doubling on regardless runs the precision
-// into millions of bits on clustered roots.
-slong nextPrecision(slong precision, const fmpz_poly_t g, const RootEnclosure& root) {
+// into millions of bits on clustered roots. A quotient by a denominator
+// that is no power of two is never exact; the denominator's bits on top
+// leave it far closer than any rounding bound that it does not meet.
+slong nextPrecision(slong precision, const fmpz_poly_t g, slong denominatorBits,
+                    const RootEnclosure& root) {
   Dyadic middle;
   middleOf(middle.v, root);
-  return std::max(START_PRECISION, std::min(2 * precision, exactPrecision(g, middle.v)));
+  const slong exact = exactPrecision(g, middle.v) + 2 * denominatorBits;
+  return std::max(START_PRECISION, std::min(2 * precision, exact));
 }
 
 // Whether the enclosure became any narrower.
@@ -44,21 +49,23 @@ bool narrow(RootEnclosure& root, const fmpz_poly_t q) {
 
 // Narrows the enclosure and raises the precision for the next round; false
 // when neither can change any more, so that no round would decide more.
-bool nextRound(slong& precision, const fmpz_poly_t g, RootEnclosure& root, const fmpz_poly_t q) {
+bool nextRound(slong& precision, const fmpz_poly_t g, slong denominatorBits, RootEnclosure& root,
+               const fmpz_poly_t q) {
   bool narrowed = narrow(root, q);
-  slong next = nextPrecision(precision, g, root);
+  slong next = nextPrecision(precision, g, denominatorBits, root);
   if (!narrowed && next <= precision) return false;
   precision = next;
   return true;
 }
 
-// Whether g(root) * 2^scale is exactly t: then the root of q is also a root
-// of 2^k (g 2^scale - t) for an exponent k that makes it integral.
-bool valueIs(const arf_t t, const fmpz_poly_t g, slong scale, RootEnclosure& root,
+// Whether g(root) / denominator is exactly t: then the root of q is also a
+// root of 2^k (g - t denominator) for an exponent k that makes it integral.
+bool valueIs(const arf_t t, const fmpz_poly_t g, const fmpz_t denominator, RootEnclosure& root,
              const fmpz_poly_t q) {
   BigInt m, e;
-  arf_get_fmpz_2exp(m.v, e.v, t);  // t = m * 2^e, so g(root) = m * 2^(e - scale)
-  slong shift = fmpz_get_si(e.v) - scale;
+  arf_get_fmpz_2exp(m.v, e.v, t);  // t = m * 2^e, so g(root) = m * denominator * 2^e
+  fmpz_mul(m.v, m.v, denominator);
+  slong shift = fmpz_get_si(e.v);
   IntPoly shifted;
   fmpz_poly_set(shifted.v, g);
   if (shift >= 0) {
@@ -86,20 +93,22 @@ int signAtRoot(const fmpz_poly_t g, RootEnclosure& root, const fmpz_poly_t q) {
   Ball value;
   slong precision = START_PRECISION;
   do {
-    evaluateOver(value.v, g, 0, root, precision);
+    evaluateOver(value.v, g, nullptr, root, precision);
     if (arb_is_positive(value.v)) return 1;
     if (arb_is_negative(value.v)) return -1;
-  } while (nextRound(precision, g, root, q));
+  } while (nextRound(precision, g, 0, root, q));
   return 0;
 }
 
-double valueAtRoot(const fmpz_poly_t g, slong scale, RootEnclosure& root, const fmpz_poly_t q) {
+double valueAtRoot(const fmpz_poly_t g, const fmpz_t denominator, RootEnclosure& root,
+                   const fmpz_poly_t q) {
   Ball value;
   Dyadic low, high, tie, checkedTie;
   bool checked = false;
   slong precision = START_PRECISION;
+  const slong denominatorBits = static_cast<slong>(fmpz_bits(denominator));
   do {
-    evaluateOver(value.v, g, scale, root, precision);
+    evaluateOver(value.v, g, denominator, root, precision);
     arb_get_interval_arf(low.v, high.v, value.v, ARF_PREC_EXACT);
     double below = roundDyadic(low.v, Rounding::NEAREST);
     double above = roundDyadic(high.v, Rounding::NEAREST);
@@ -109,11 +118,11 @@ double valueAtRoot(const fmpz_poly_t g, slong scale, RootEnclosure& root, const 
     if (std::isfinite(below) && std::nextafter(below, INFINITY) == above) {
       roundingHigh(tie.v, below);
       if (!checked || !arf_equal(tie.v, checkedTie.v)) {
-        if (valueIs(tie.v, g, scale, root, q)) return roundDyadic(tie.v, Rounding::NEAREST);
+        if (valueIs(tie.v, g, denominator, root, q)) return roundDyadic(tie.v, Rounding::NEAREST);
         arf_set(checkedTie.v, tie.v);
         checked = true;
       }
     }
-  } while (nextRound(precision, g, root, q));
+  } while (nextRound(precision, g, denominatorBits, root, q));
   return NAN;
 }

@@ -10,7 +10,9 @@
 // REQUIRES: g is not 0 at the root.
 int signAtRoot(const fmpz_poly_t g, RootEnclosure& root, const fmpz_poly_t q);
 
-// g(root) * 2^scale rounded to the nearest double, ties to even; +-infinity
-// beyond the largest double; NaN when the enclosure cannot be narrowed
-// enough to decide it.
-double valueAtRoot(const fmpz_poly_t g, slong scale, RootEnclosure& root, const fmpz_poly_t q);
+// g(root) / denominator rounded to the nearest double, ties to even;
+// +-infinity beyond the largest double; NaN when the enclosure cannot be
+// narrowed enough to decide it.
+// REQUIRES: denominator > 0.
+double valueAtRoot(const fmpz_poly_t g, const fmpz_t denominator, RootEnclosure& root,
+                   const fmpz_poly_t q);
