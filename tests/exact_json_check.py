@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Reads the --json document of polyvista-exact back with Python's JSON
-reader and checks it against the schema in the README, and the exit code
+reader and checks it against the schema in docs/exact.md, and the exit code
 of a refused run."""
+import fractions
 import json
 import math
 import subprocess
@@ -24,8 +25,25 @@ def document(*args):
     return json.loads(run.stdout.decode("utf-8")), run.stderr
 
 
+def check_value(v, where):
+    check(set(v) == {"exact", "double"}, f"{where}: keys {v}")
+    check(v["exact"] is None or isinstance(v["exact"], str), f"{where}: exact {v}")
+    check(isinstance(v["double"], (int, float)), f"{where}: double {v}")
+    if isinstance(v["exact"], str) and "sqrt" not in v["exact"]:
+        check(float(fractions.Fraction(v["exact"])) == v["double"], f"{where}: {v}")
+
+
+def check_stretches(stretches, count, where):
+    for s in stretches:
+        check(len(s) == 2 and all(e is None or 0 <= e < count for e in s), f"{where}: {s}")
+    ends = [e for s in stretches for e in s if e is not None]
+    check(ends == sorted(ends), f"{where}: ascending {stretches}")
+
+
 def check_point(p, where):
-    check(set(p) == {"x", "y", "x_enclosure", "labels", "multiplicity"}, f"{where}: keys {set(p)}")
+    keys = {"x", "y", "x_exact", "y_exact", "x_enclosure", "labels", "multiplicity"}
+    check(set(p) == keys, f"{where}: keys {set(p)}")
+    check(all(p[k] is None or isinstance(p[k], str) for k in ("x_exact", "y_exact")), where)
     check(isinstance(p["x"], (int, float)) and isinstance(p["y"], (int, float)), f"{where}: x, y")
     lo, hi = p["x_enclosure"]
     check(lo <= p["x"] <= hi, f"{where}: enclosure {lo} {p['x']} {hi}")
@@ -38,7 +56,27 @@ def check_point(p, where):
 def check_document(doc, args):
     audited = "--audit" in args
     audit_keys = {"scan", "missed"} if audited else set()
-    check(set(doc) == {"points", "outside", "warnings"} | audit_keys, f"{args}: keys")
+    sketch_keys = {"y_intercept", "symmetry", "limits", "increasing", "decreasing", "convex",
+                   "concave", "range"}
+    check(set(doc) == {"input", "points", "outside", "warnings"} | sketch_keys | audit_keys,
+          f"{args}: keys")
+    for i, c in enumerate(doc["input"]["coefficients"]):
+        check_value(c, f"{args} coefficient {i}")
+    interval = doc["input"]["interval"]
+    check((interval is not None) == ("/i" in args), f"{args}: interval {interval}")
+    if interval is not None:
+        check_value(interval["lower"], f"{args} lower end")
+        check_value(interval["upper"], f"{args} upper end")
+    check_value(doc["y_intercept"], f"{args} y_intercept")
+    check(doc["symmetry"] in {"even", "odd", "none"}, f"{args}: symmetry")
+    check(set(doc["limits"]) == {"minus_infinity", "plus_infinity"}
+          and all(v in (-1, 0, 1) for v in doc["limits"].values()), f"{args}: limits")
+    for key in ("increasing", "decreasing", "convex", "concave"):
+        check_stretches(doc[key], len(doc["points"]), f"{args} {key}")
+    if doc["range"] is not None:
+        for end in ("lower", "upper"):
+            if doc["range"][end] is not None:
+                check_value(doc["range"][end], f"{args} range {end}")
     for i, p in enumerate(doc["points"]):
         check_point(p, f"{args} point {i}")
     xs = [p["x"] for p in doc["points"]]
@@ -67,8 +105,14 @@ def check_document(doc, args):
 args = ("1", "-4", "6", "-4", "1", "--audit")
 doc, _ = document(*args)
 check_document(doc, args)
-check(doc["points"] == [{"x": 1, "y": 0, "x_enclosure": [1, 1], "labels": ["zero", "minimum"],
-                         "multiplicity": 4}], f"{args}: points {doc['points']}")
+check([{k: p[k] for k in ("x", "y", "x_enclosure", "labels", "multiplicity")}
+       for p in doc["points"]] == [{"x": 1, "y": 0, "x_enclosure": [1, 1],
+                                    "labels": ["zero", "minimum"], "multiplicity": 4}],
+      f"{args}: points {doc['points']}")
+check(doc["decreasing"] == [[None, 0]] and doc["increasing"] == [[0, None]],
+      f"{args}: monotony {doc['decreasing']} {doc['increasing']}")
+check(doc["range"] == {"lower": {"exact": "0", "double": 0}, "upper": None},
+      f"{args}: range {doc['range']}")
 verdicts = [r["verdict"] for r in doc["scan"]]
 check(verdicts == ["label-differs"] + ["duplicate"] * 20, f"{args}: verdicts {verdicts}")
 
@@ -98,6 +142,15 @@ root = doc["points"][2]
 check(root["x"] == 1.4142135623730951, f"{args}: x {root['x']!r}")
 check(math.nextafter(root["x_enclosure"][0], math.inf) == root["x_enclosure"][1]
       or root["x_enclosure"][0] == root["x_enclosure"][1], f"{args}: enclosure {root}")
+
+# x^3: the saddle point is an inflection point too; odd, no extremum.
+args = ("1", "0", "0", "0")
+doc, _ = document(*args)
+check_document(doc, args)
+check(doc["points"][0]["labels"] == ["zero", "saddle", "inflection"], f"{args}: {doc['points']}")
+check(doc["symmetry"] == "odd" and doc["increasing"] == [[None, None]]
+      and doc["convex"] == [[0, None]] and doc["range"] == {"lower": None, "upper": None},
+      f"{args}: sketch {doc}")
 
 # Refused: nothing on standard output, exit code 2.
 run = subprocess.run([EXE, "--json", "0"], capture_output=True, check=False)

@@ -118,6 +118,28 @@ void rationalOfDouble(fmpq_t result, double d) {
   }
 }
 
+// A double with the rational it is.
+SketchValue valueOfDouble(double d) {
+  fmpq_t q;
+  fmpq_init(q);
+  rationalOfDouble(q, d);
+  SketchValue value{d, rationalText(q)};
+  fmpq_clear(q);
+  return value;
+}
+
+ExactJsonInput jsonInputOf(const CommandLineDiagnosis& d) {
+  ExactJsonInput input;
+  for (double c : d.polynomial.coefficients)
+    input.coefficients.push_back(valueOfDouble(c));
+  if (d.intervalGiven) {
+    input.lower = valueOfDouble(d.options.lower);
+    input.upper = valueOfDouble(d.options.upper);
+  }
+  input.warnings = d.warnings;
+  return input;
+}
+
 // The sketch of the polynomial of doubles over the interval, or over the
 // whole line.
 CurveSketch sketchOf(const CommandLineDiagnosis& d, const ExactAnalysis& analysis,
@@ -181,16 +203,23 @@ int runPolyvistaExact(int argc, char** argv) {
   std::optional<ScanAudit> audit;
   if (own.audit) audit = auditScan(d.options, d.polynomial, analysis.points);
   const ScanAudit* audited = audit ? &*audit : nullptr;
+  std::string lowerText, upperText;
+  const CurveSketch sketch = sketchOf(d, analysis, lowerText, upperText);
   if (own.json) {
+    ExactJsonInput input = jsonInputOf(d);
+    input.analysis = analysis;
+    input.sketch = &sketch;
+    input.audit = audited;
     // The document is UTF-8 already: no code page conversion on a terminal.
-    writeStandardOutput(exactJson(analysis, audited, d.warnings));
+    writeStandardOutput(exactJson(input));
   } else {
     ExactReportInput report;
     report.polynomial = d.polynomial;
     report.options = d.options;
     report.allReal = !d.intervalGiven;
     report.analysis = analysis;
-    const CurveSketch sketch = sketchOf(d, analysis, report.lowerText, report.upperText);
+    report.lowerText = lowerText;
+    report.upperText = upperText;
     report.sketch = &sketch;
     report.audit = audited;
     printExactReport(report);

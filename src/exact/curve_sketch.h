@@ -31,6 +31,13 @@ struct SketchInterval {
   int to = RANGE_END;
 };
 
+// The exact forms of a point's x and y ("-sqrt(3)/3", "-5/9"); empty when
+// there is none.
+struct PointForms {
+  std::string x;
+  std::string y;
+};
+
 // A value of f: rounded to the nearest double, and its exact form ("-5/9",
 // "2*sqrt(2)"), empty when there is none.
 struct SketchValue {

@@ -32,9 +32,16 @@ std::string jsonLabels(uint32_t labels) {
   return text + "]";
 }
 
-std::string jsonPoint(const ExactPoint& p) {
-  return "{\"x\": " + jsonNumber(p.x) + ", \"y\": " + jsonNumber(p.y) + ", \"x_enclosure\": [" +
-         jsonNumber(p.xLow) + ", " + jsonNumber(p.xHigh) +
+// A text, or null when it is empty.
+std::string jsonText(const std::string& text) {
+  return text.empty() ? std::string("null") : jsonString(text);
+}
+
+std::string jsonPoint(const ExactPoint& p, const PointForms& forms) {
+  const std::string yExact = (p.labels & LABEL_ZERO) != 0 ? std::string("0") : forms.y;
+  return "{\"x\": " + jsonNumber(p.x) + ", \"y\": " + jsonNumber(p.y) +
+         ", \"x_exact\": " + jsonText(forms.x) + ", \"y_exact\": " + jsonText(yExact) +
+         ", \"x_enclosure\": [" + jsonNumber(p.xLow) + ", " + jsonNumber(p.xHigh) +
          "], \"labels\": " + jsonLabels(p.labels) +
          ", \"multiplicity\": " + std::to_string(p.multiplicity) + "}";
 }
@@ -63,6 +70,50 @@ std::string jsonIndices(const std::vector<int>& indices) {
   for (size_t i = 0; i < indices.size(); ++i)
     text += (i > 0 ? ", " : "") + std::to_string(indices[i]);
   return text + "]";
+}
+
+std::string jsonValue(const SketchValue& v) {
+  return "{\"exact\": " + jsonText(v.exact) + ", \"double\": " + jsonNumber(v.value) + "}";
+}
+
+std::string jsonOptionalValue(const std::optional<SketchValue>& v) {
+  return v ? jsonValue(*v) : std::string("null");
+}
+
+// [[0, 2], [3, null]]: point indices, null for the range's ends.
+std::string jsonStretches(const std::vector<SketchInterval>& stretches) {
+  auto end = [](int i) { return i == RANGE_END ? std::string("null") : std::to_string(i); };
+  std::string text = "[";
+  for (const SketchInterval& s : stretches)
+    text += (text.size() > 1 ? ", [" : "[") + end(s.from) + ", " + end(s.to) + "]";
+  return text + "]";
+}
+
+constexpr const char* SYMMETRY_NAMES[] = {"none", "even", "odd"};
+
+std::string jsonInput(const ExactJsonInput& input) {
+  std::string coefficients = "[";
+  for (const SketchValue& c : input.coefficients)
+    coefficients += (coefficients.size() > 1 ? ", " : "") + jsonValue(c);
+  const std::string interval = input.lower && input.upper
+                                   ? "{\"lower\": " + jsonValue(*input.lower) +
+                                         ", \"upper\": " + jsonValue(*input.upper) + "}"
+                                   : std::string("null");
+  return "{\"coefficients\": " + coefficients + "], \"interval\": " + interval + "}";
+}
+
+std::string jsonSketch(const CurveSketch& s) {
+  const std::string range = s.empty ? std::string("null")
+                                    : "{\"lower\": " + jsonOptionalValue(s.least) +
+                                          ", \"upper\": " + jsonOptionalValue(s.greatest) + "}";
+  return ",\n  \"y_intercept\": " + jsonValue(s.yIntercept) + ",\n  \"symmetry\": \"" +
+         SYMMETRY_NAMES[s.symmetry] +
+         "\",\n  \"limits\": {\"minus_infinity\": " + std::to_string(s.limitBelow) +
+         ", \"plus_infinity\": " + std::to_string(s.limitAbove) +
+         "},\n  \"increasing\": " + jsonStretches(s.increasing) +
+         ",\n  \"decreasing\": " + jsonStretches(s.decreasing) +
+         ",\n  \"convex\": " + jsonStretches(s.convex) +
+         ",\n  \"concave\": " + jsonStretches(s.concave) + ",\n  \"range\": " + range;
 }
 
 std::string jsonAudit(const ScanAudit* audit) {
@@ -108,14 +159,14 @@ std::string jsonString(const std::string& cp850) {
   return text + "\"";
 }
 
-std::string exactJson(const ExactAnalysis& analysis, const ScanAudit* audit,
-                      const std::vector<std::string>& warnings) {
+std::string exactJson(const ExactJsonInput& input) {
   std::vector<std::string> points, texts;
-  for (const ExactPoint& p : analysis.points)
-    points.push_back(jsonPoint(p));
-  for (const std::string& w : warnings)
+  const std::vector<ExactPoint>& all = input.analysis.points;
+  for (size_t i = 0; i < all.size(); ++i)
+    points.push_back(jsonPoint(all[i], i < input.forms.size() ? input.forms[i] : PointForms()));
+  for (const std::string& w : input.warnings)
     texts.push_back(jsonString(w));
-  return "{\n  \"points\": " + jsonList(points) +
-         ",\n  \"outside\": " + std::to_string(analysis.outside) + jsonAudit(audit) +
-         ",\n  \"warnings\": " + jsonList(texts) + "\n}\n";
+  return "{\n  \"input\": " + jsonInput(input) + ",\n  \"points\": " + jsonList(points) +
+         ",\n  \"outside\": " + std::to_string(input.analysis.outside) + jsonSketch(*input.sketch) +
+         jsonAudit(input.audit) + ",\n  \"warnings\": " + jsonList(texts) + "\n}\n";
 }

@@ -23,13 +23,6 @@ std::string multiplicityWord(int multiplicity);
 // zero label preceded by the multiplicity word), x, and y (0 for zeros).
 ReportRow rowOfPoint(const ExactPoint& point);
 
-// The exact forms of a point's x and y ("-sqrt(3)/3", "-5/9"); empty when
-// there is none.
-struct PointForms {
-  std::string x;
-  std::string y;
-};
-
 // One point's report line without the line break: the label column, x,
 // " = " and its exact form when it has one, and for a point that is no zero
 // " (y = ", y, " = " and its form, ")":
