@@ -3,7 +3,6 @@
 #include "app/exact_run.h"
 
 #include <cfenv>
-#include <cfloat>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -102,30 +101,11 @@ std::string refusalOf(ExactStatus status, size_t degree) {
   return "";
 }
 
-// The rational that a double is.
-void rationalOfDouble(fmpq_t result, double d) {
-  Dyadic value;
-  BigInt mantissa, exponent;
-  arf_set_d(value.v, d);
-  arf_get_fmpz_2exp(mantissa.v, exponent.v, value.v);
-  fmpz_one(fmpq_denref(result));
-  fmpz_set(fmpq_numref(result), mantissa.v);
-  const slong e = fmpz_get_si(exponent.v);
-  if (e >= 0) {
-    fmpq_mul_2exp(result, result, static_cast<ulong>(e));
-  } else {
-    fmpq_div_2exp(result, result, static_cast<ulong>(-e));
-  }
-}
-
 // A double with the rational it is.
 SketchValue valueOfDouble(double d) {
-  fmpq_t q;
-  fmpq_init(q);
-  rationalOfDouble(q, d);
-  SketchValue value{d, rationalText(q)};
-  fmpq_clear(q);
-  return value;
+  Rational q;
+  rationalOfDouble(q.v, d);
+  return SketchValue{d, rationalText(q.v)};
 }
 
 ExactJsonInput jsonInputOf(const CommandLineDiagnosis& d) {
@@ -140,33 +120,12 @@ ExactJsonInput jsonInputOf(const CommandLineDiagnosis& d) {
   return input;
 }
 
-// The sketch of the polynomial of doubles over the interval, or over the
-// whole line.
-CurveSketch sketchOf(const CommandLineDiagnosis& d, const ExactAnalysis& analysis,
-                     std::string& lowerText, std::string& upperText) {
-  IntPoly scaled;
-  const slong scale = scaleToIntegers(d.polynomial, scaled.v);
-  fmpq_poly_t f;
-  fmpq_poly_init(f);
-  fmpq_poly_set_fmpz_poly(f, scaled.v);
-  BigInt power;
-  fmpz_one(power.v);
-  fmpz_mul_2exp(power.v, power.v, static_cast<ulong>(scale));
-  fmpq_poly_scalar_div_fmpz(f, f, power.v);
-  fmpq_t lower, upper;
-  fmpq_init(lower);
-  fmpq_init(upper);
-  rationalOfDouble(lower, d.options.lower);
-  rationalOfDouble(upper, d.options.upper);
-  lowerText = formatNumber(d.options.lower);
-  upperText = formatNumber(d.options.upper);
+// The sketch over the analysis's interval, or over the whole line.
+CurveSketch sketchOf(const ExactAnalysis& analysis) {
   SketchRange range;
-  if (d.intervalGiven) range = SketchRange{lower, upper};
-  CurveSketch sketch = sketchCurve(f, range, analysis.points, {});
-  fmpq_clear(lower);
-  fmpq_clear(upper);
-  fmpq_poly_clear(f);
-  return sketch;
+  if (analysis.interval)
+    range = SketchRange{analysis.interval->lower.v, analysis.interval->upper.v};
+  return sketchCurve(analysis.polynomial.v, range, analysis.points, {});
 }
 
 }  // namespace
@@ -192,10 +151,9 @@ int runPolyvistaExact(int argc, char** argv) {
   }
   if (d.refused) return refuse(d.reasons, d.warnings, callName);
 
-  // Without /i every real point: the whole range of doubles.
-  const double lower = d.intervalGiven ? d.options.lower : -DBL_MAX;
-  const double upper = d.intervalGiven ? d.options.upper : DBL_MAX;
-  const ExactAnalysis analysis = analyseExactly(d.polynomial, lower, upper);
+  std::optional<RationalInterval> interval;
+  if (d.intervalGiven) interval = rationalIntervalOf(d.options.lower, d.options.upper);
+  const ExactAnalysis analysis = analyseExactly(rationalPolynomialOf(d.polynomial), interval);
   const std::string refusal = refusalOf(analysis.status, d.polynomial.coefficients.size() - 1);
   if (!refusal.empty()) return refuse({refusal}, d.warnings, callName);
   printWarnings(d.warnings);
@@ -203,8 +161,7 @@ int runPolyvistaExact(int argc, char** argv) {
   std::optional<ScanAudit> audit;
   if (own.audit) audit = auditScan(d.options, d.polynomial, analysis.points);
   const ScanAudit* audited = audit ? &*audit : nullptr;
-  std::string lowerText, upperText;
-  const CurveSketch sketch = sketchOf(d, analysis, lowerText, upperText);
+  const CurveSketch sketch = sketchOf(analysis);
   if (own.json) {
     ExactJsonInput input = jsonInputOf(d);
     input.analysis = analysis;
@@ -218,8 +175,8 @@ int runPolyvistaExact(int argc, char** argv) {
     report.options = d.options;
     report.allReal = !d.intervalGiven;
     report.analysis = analysis;
-    report.lowerText = lowerText;
-    report.upperText = upperText;
+    report.lowerText = formatNumber(d.options.lower);
+    report.upperText = formatNumber(d.options.upper);
     report.sketch = &sketch;
     report.audit = audited;
     printExactReport(report);

@@ -17,46 +17,30 @@
 #include <flint/fmpz.h>
 
 #include <cmath>
-#include <memory>
 
 #include "exact/dyadic_rounding.h"
 
 namespace {
 
-struct RationalValue {
-  fmpq_t v;
-  RationalValue() { fmpq_init(v); }
-  RationalValue(const RationalValue&) = delete;
-  RationalValue& operator=(const RationalValue&) = delete;
-  ~RationalValue() { fmpq_clear(v); }
-};
-
-struct RationalPolyValue {
-  fmpq_poly_t v;
-  RationalPolyValue() { fmpq_poly_init(v); }
-  RationalPolyValue(const RationalPolyValue&) = delete;
-  RationalPolyValue& operator=(const RationalPolyValue&) = delete;
-  ~RationalPolyValue() { fmpq_poly_clear(v); }
-};
-
 // f, f', f'', ... as far as they are asked for.
 struct Derivatives {
-  std::vector<std::unique_ptr<RationalPolyValue>> d;
+  std::vector<RationalPoly> d;
   explicit Derivatives(const fmpq_poly_t f) {
-    d.push_back(std::make_unique<RationalPolyValue>());
-    fmpq_poly_set(d[0]->v, f);
+    d.emplace_back();
+    fmpq_poly_set(d[0].v, f);
   }
   const fmpq_poly_struct* order(size_t k) {
     while (d.size() <= k) {
-      d.push_back(std::make_unique<RationalPolyValue>());
-      fmpq_poly_derivative(d.back()->v, d[d.size() - 2]->v);
+      RationalPoly next;
+      fmpq_poly_derivative(next.v, d.back().v);
+      d.push_back(std::move(next));
     }
-    return d[k]->v;
+    return d[k].v;
   }
 };
 
 int signAt(const fmpq_poly_struct* g, const fmpq_t a) {
-  RationalValue value;
+  Rational value;
   fmpq_poly_evaluate_fmpq(value.v, g, a);
   return fmpq_sgn(value.v);
 }
@@ -94,7 +78,7 @@ SketchValue valueOf(const fmpq_t q) {
 }
 
 SketchValue valueAt(Derivatives& f, const fmpq_t a) {
-  RationalValue value;
+  Rational value;
   fmpq_poly_evaluate_fmpq(value.v, f.order(0), a);
   return valueOf(value.v);
 }
@@ -235,7 +219,7 @@ CurveSketch sketchCurve(const fmpq_poly_t f, SketchRange range,
   CurveSketch s;
   Derivatives d(f);
   s.degree = static_cast<int>(fmpq_poly_degree(f));
-  RationalValue zero;
+  Rational zero;
   s.yIntercept = valueAt(d, zero.v);
   s.symmetry = symmetryOf(f);
   if (s.degree >= 1) {
