@@ -102,35 +102,11 @@ std::string refusalOf(ExactStatus status, size_t degree) {
   return "";
 }
 
-// The rational that a double is.
-void rationalOfDouble(fmpq_t result, double d) {
-  Dyadic value;
-  BigInt mantissa, exponent;
-  arf_set_d(value.v, d);
-  arf_get_fmpz_2exp(mantissa.v, exponent.v, value.v);
-  fmpz_one(fmpq_denref(result));
-  fmpz_set(fmpq_numref(result), mantissa.v);
-  const slong e = fmpz_get_si(exponent.v);
-  if (e >= 0) {
-    fmpq_mul_2exp(result, result, static_cast<ulong>(e));
-  } else {
-    fmpq_div_2exp(result, result, static_cast<ulong>(-e));
-  }
-}
-
 // The sketch of the polynomial of doubles over the interval, or over the
 // whole line.
 CurveSketch sketchOf(const CommandLineDiagnosis& d, const ExactAnalysis& analysis,
                      std::string& lowerText, std::string& upperText) {
-  IntPoly scaled;
-  const slong scale = scaleToIntegers(d.polynomial, scaled.v);
-  fmpq_poly_t f;
-  fmpq_poly_init(f);
-  fmpq_poly_set_fmpz_poly(f, scaled.v);
-  BigInt power;
-  fmpz_one(power.v);
-  fmpz_mul_2exp(power.v, power.v, static_cast<ulong>(scale));
-  fmpq_poly_scalar_div_fmpz(f, f, power.v);
+  const RationalPoly f = rationalPolynomialOf(d.polynomial);
   fmpq_t lower, upper;
   fmpq_init(lower);
   fmpq_init(upper);
@@ -140,10 +116,9 @@ CurveSketch sketchOf(const CommandLineDiagnosis& d, const ExactAnalysis& analysi
   upperText = formatNumber(d.options.upper);
   SketchRange range;
   if (d.intervalGiven) range = SketchRange{lower, upper};
-  CurveSketch sketch = sketchCurve(f, range, analysis.points, {});
+  CurveSketch sketch = sketchCurve(f.v, range, analysis.points, {});
   fmpq_clear(lower);
   fmpq_clear(upper);
-  fmpq_poly_clear(f);
   return sketch;
 }
 
