@@ -3,18 +3,32 @@
 # versions as libflint-dev and libflint-arb-dev, so that polyvista-exact
 # starts without loading the shared libraries and everything they pull in.
 # Only the files the programs link are compiled (scripts/flint-sources.txt,
-# scripts/arb-sources.txt). The result is cached in DIR (default
-# build/flint): DIR/include and DIR/lib/libflint.a, libflint-arb.a.
-# Usage: scripts/build-flint.sh [DIR]
+# scripts/arb-sources.txt; scripts/update-flint-sources.sh writes them).
+# The result is cached in DIR (default build-flint/, see scripts/common.sh):
+# DIR/include and DIR/lib/libflint.a, libflint-arb.a.
+# With --all every library file is compiled, quickly and without
+# optimisation, for the link map of scripts/update-flint-sources.sh; the
+# files compiled are listed in DIR/lib/flint-files.txt and arb-files.txt.
+# Usage: scripts/build-flint.sh [--all] [DIR]
 set -euo pipefail
+source "$(dirname "$0")/common.sh"
 
-here=$(cd "$(dirname "$0")" && pwd)
-dir=$(mkdir -p "${1:-build/flint}" && cd "${1:-build/flint}" && pwd)
+all=false
+if [ "${1:-}" = --all ]; then
+  all=true
+  shift
+fi
+here=$root/scripts
+dir=$(mkdir -p "${1:-$flint_dir}" && cd "${1:-$flint_dir}" && pwd)
 # The very versions of the installed libflint-dev and libflint-arb-dev, whose
 # headers and behaviour the rest of the system knows.
 flint_version=$(dpkg-query -W -f='${source:Version}' libflint-dev)
 arb_version=$(dpkg-query -W -f='${source:Version}' libflint-arb-dev)
-stamp="$flint_version $arb_version $(cat "$0" "$here/flint-sources.txt" "$here/arb-sources.txt" | sha256sum)"
+if $all; then
+  stamp="$flint_version $arb_version all $(sha256sum <"$0")"
+else
+  stamp="$flint_version $arb_version $(cat "$0" "$here/flint-sources.txt" "$here/arb-sources.txt" | sha256sum)"
+fi
 if [ -f "$dir/stamp" ] && [ "$(cat "$dir/stamp")" = "$stamp" ]; then
   exit 0
 fi
@@ -40,16 +54,41 @@ apt-get "${apt_options[@]}" update
 (cd "$dir/src" && dpkg-source -q --no-check -x flint_*.dsc flint &&
   dpkg-source -q --no-check -x flint-arb_*.dsc arb)
 
-jobs=$(nproc)
+# The lists of files to compile: the chosen ones, or with --all every
+# library file (no tests, programs, templates included by other files, or
+# quilt's copies of the unpatched files).
+flint_list=$here/flint-sources.txt
+arb_list=$here/arb-sources.txt
+cflags=(-O2)
+if $all; then
+  flint_list=$dir/lib/flint-files.txt
+  arb_list=$dir/lib/arb-files.txt
+  # Unoptimised code references every function optimised code does, and
+  # compiles faster; a file that does not compile alone is left out.
+  cflags=(-O0)
+  library_files() {
+    (cd "$1" && find . -name '*.c' -not -path './.pc/*' -not -path './debian/*' \
+      -not -path './doc/*' -not -path './examples/*' -not -path './build/*' \
+      -not -path './interfaces/*' -not -path './flintxx/*' -not -path '*/test/*' \
+      -not -path '*/profile/*' -not -path '*/tune/*' -not -path '*/link/*' \
+      -not -path '*_templates/*' | sed 's|^\./||' | sort)
+  }
+  library_files "$dir/src/flint" >"$flint_list"
+  library_files "$dir/src/arb" >"$arb_list"
+fi
+
 # compile_list SRC_DIR LIST OBJ_DIR INCLUDE_FLAGS...: one object per listed
 # file, named as FLINT's own build names it (fmpz_poly/gcd.c: fmpz_poly_gcd.o).
 compile_list() {
-  local src=$1 list=$2 obj=$3
+  local src=$1 list=$2 obj=$3 tolerate=
   shift 3
+  if $all; then
+    tolerate=' 2>/dev/null || true'
+  fi
   mkdir -p "$obj"
   # shellcheck disable=SC2016 # $1 belongs to the generated script.
-  printf '#!/bin/sh\nexec gcc -O2 -w -ffunction-sections -fdata-sections %s -c "$1" -o "%s/$(echo "${1%%.c}.o" | tr / _)"\n' \
-    "$*" "$obj" >"$obj/cc"
+  printf '#!/bin/sh\ngcc %s -w -ffunction-sections -fdata-sections %s -c "$1" -o "%s/$(echo "${1%%.c}.o" | tr / _)"%s\n' \
+    "${cflags[*]}" "$*" "$obj" "$tolerate" >"$obj/cc"
   chmod +x "$obj/cc"
   (cd "$src" && sed 's/#.*//;/^$/d' "$list" | xargs -P "$jobs" -n 1 "$obj/cc")
   rm "$obj/cc"
@@ -60,11 +99,11 @@ compile_list() {
 (cd "$dir/src/flint" && ./configure --disable-shared --without-ntl --without-blas \
   --with-gmp=/usr --with-mpfr=/usr >/dev/null)
 cp "$dir"/src/flint/*.h "$dir/include/flint/"
-compile_list "$dir/src/flint" "$here/flint-sources.txt" "$dir/src/flint-obj" -I. -Ibuild
+compile_list "$dir/src/flint" "$flint_list" "$dir/src/flint-obj" -I. -Ibuild
 ar rcs "$dir/lib/libflint.a" "$dir"/src/flint-obj/*.o
 
 cp "$dir"/src/arb/*.h "$dir/include/flint/"
-compile_list "$dir/src/arb" "$here/arb-sources.txt" "$dir/src/arb-obj" -I. -I"$dir/include"
+compile_list "$dir/src/arb" "$arb_list" "$dir/src/arb-obj" -I. -I"$dir/include"
 ar rcs "$dir/lib/libflint-arb.a" "$dir"/src/arb-obj/*.o
 
 rm -rf "$dir/src"

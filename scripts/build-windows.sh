@@ -4,10 +4,11 @@
 # executables), and packs build-windows/polyvista-<version>-win64.zip.
 # Installs the cross compiler and Wine from Debian first.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+source "$(dirname "$0")/common.sh"
 
-scripts/setup.sh --windows
-cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-  -DCMAKE_BUILD_TYPE=Release
-cmake --build build-windows -j"$(nproc)"
-(cd build-windows && cpack -G ZIP)
+"$root/scripts/setup.sh" --windows
+# FLINT and Arb have no Windows build: the certified program is Linux-only.
+configure_without_flint "$root/build-windows" \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release
+cmake --build "$root/build-windows" -j"$jobs"
+(cd "$root/build-windows" && cpack -G ZIP)

@@ -7,13 +7,12 @@
 # Environment: FUZZ_SECONDS (default 60), FUZZ_BUILD_DIR (default build-fuzz),
 # CXX_FUZZ (default clang++).
 set -euo pipefail
+source "$(dirname "$0")/common.sh"
 
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
-jobs="$(nproc)"
-
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+build_flint
+configure "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER="${CXX_FUZZ:-clang++}" -DPOLYVISTA_FUZZ=ON -DPOLYVISTA_BENCH=OFF \
   -DPOLYVISTA_FUZZ_SECONDS="${FUZZ_SECONDS:-60}"
 cmake --build "$build" -j"$jobs" --target fuzzers
-ctest --test-dir "$build" -L fuzz --no-tests=error --output-on-failure -j"$jobs"
+run_ctest "$build" -L fuzz

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Sets up, builds polyvista (Release) and runs it with the given arguments.
+# Sets up, builds polyvista (Release) in build-release/ and runs it with the
+# given arguments.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-scripts/setup.sh >&2
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j"$(nproc)" --target polyvista >&2
-exec build/bin/polyvista "$@"
+source "$(dirname "$0")/common.sh"
+
+"$root/scripts/setup.sh" >&2
+configure "$root/build-release" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$root/build-release" -j"$jobs" --target polyvista >&2
+exec "$root/build-release/bin/polyvista" "$@"

@@ -4,10 +4,12 @@
 # polyvista.exe from the Linux side under Wine: the golden program-output
 # tests, random command lines against the Linux program, and the window
 # under Xvfb against polyvista-snapshot. Expects the set-up of
-# scripts/setup.sh; uses the Linux build in build/.
+# scripts/setup.sh. The Linux programs the Windows ones are compared with
+# are built in build-wine/, which alone is configured with the Windows
+# build's bin folder.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-jobs="$(nproc)"
+source "$(dirname "$0")/common.sh"
+cd "$root"
 
 scripts/build-windows.sh
 
@@ -29,15 +31,16 @@ echo "== Windows test suite under Wine"
 ctest --test-dir build-windows --output-on-failure
 
 echo "== polyvista.exe under Wine against the Linux build"
-cmake -S . -B build -DPOLYVISTA_WINDOWS_BIN="$PWD/build-windows/bin" >/dev/null
-cmake --build build -j"$jobs" --target polyvista polyvista-snapshot polyvista_wine_tests
-ctest --test-dir build -L wine -E window --output-on-failure
+configure build-wine -DCMAKE_BUILD_TYPE=Release -DPOLYVISTA_BENCH=OFF \
+  -DPOLYVISTA_WINDOWS_BIN="$root/build-windows/bin" >/dev/null
+cmake --build build-wine -j"$jobs" --target polyvista polyvista-snapshot polyvista_wine_tests
+ctest --test-dir build-wine -L wine -E window --output-on-failure
 
 # Wine's desktop keeps the screen it started with: the runs above had no
 # display, so the window test starts a new server on the test's display.
 wineserver -k 2>/dev/null || true
 wineserver -w
-ctest --test-dir build -L wine -R window --output-on-failure
+ctest --test-dir build-wine -L wine -R window --output-on-failure
 
 echo "== The Windows package"
 zip=$(ls build-windows/polyvista-*-win64.zip)

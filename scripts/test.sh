@@ -1,39 +1,34 @@
 #!/usr/bin/env bash
-# Sets up and runs the whole test suite: the Release build, the same suite
-# under AddressSanitizer and UndefinedBehaviorSanitizer, the fast search's
-# verify build, the two fuzzers and the Windows build under Wine. Any
-# failure or sanitizer report fails the run.
+# Sets up and runs the whole test suite, one stage after another. Each
+# stage is a script of its own with a build directory of its own, and can
+# be run alone (docs/testing.md). Any failure or sanitizer report fails the
+# run. The log names each stage with its duration in seconds, and ends with
+# a summary of all of them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-jobs="$(nproc)"
 
-scripts/setup.sh
-# polyvista-exact links FLINT and Arb statically, built once into build/flint.
-scripts/build-flint.sh build/flint
-flint=(-DPOLYVISTA_FLINT_DIR="$PWD/build/flint")
+summary=()
+# stage NAME COMMAND...: runs COMMAND as the stage NAME and records how
+# long it took; a failed stage ends the run.
+stage() {
+  local name=$1 start=$SECONDS
+  shift
+  echo "== stage $name: $*"
+  if ! "$@"; then
+    echo "== stage $name FAILED after $((SECONDS - start)) s"
+    exit 1
+  fi
+  summary+=("$(printf '%-10s %5d s' "$name" $((SECONDS - start)))")
+  echo "== stage $name passed in $((SECONDS - start)) s"
+}
 
-echo "== Release build and tests"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "${flint[@]}"
-cmake --build build -j"$jobs"
-ctest --test-dir build --no-tests=error --output-on-failure -j"$jobs"
-
-echo "== AddressSanitizer + UndefinedBehaviorSanitizer build and tests"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOLYVISTA_SANITIZE=ON \
-  -DPOLYVISTA_BENCH=OFF "${flint[@]}"
-cmake --build build-asan -j"$jobs"
-ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=1 \
-UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  ctest --test-dir build-asan --no-tests=error --output-on-failure -j"$jobs"
-
-echo "== Fast search verify build and differential test"
-scripts/verify.sh
-
-if [ -x scripts/fuzz.sh ]; then
-  echo "== Fuzzing: evaluator and command line"
-  scripts/fuzz.sh
-fi
-
-echo "== Windows build under Wine"
-scripts/test-windows.sh
+stage setup scripts/setup.sh
+stage flint scripts/build-flint.sh
+stage release scripts/test-release.sh
+stage sanitizers scripts/test-sanitizers.sh
+stage verify scripts/verify.sh
+stage fuzz scripts/fuzz.sh
+stage windows scripts/test-windows.sh
 
 echo "== All tests passed"
+printf '%s\n' "${summary[@]}"

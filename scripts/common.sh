@@ -1,0 +1,50 @@
+# shellcheck shell=bash
+# Shared by the scripts (sourced, never run): the repository root, the
+# static FLINT and Arb that every build links, and the one way a script
+# configures its build directory. Every script owns its build directory
+# (docs/testing.md); build/ belongs to the developer and no script touches it.
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+jobs=$(nproc 2>/dev/null || echo 2)
+
+# The one place that decides the FLINT option: every configured build links
+# the static FLINT and Arb that scripts/build-flint.sh builds and caches here.
+flint_dir=$root/build-flint
+flint_option=-DPOLYVISTA_FLINT_DIR=$flint_dir
+
+# build_flint: builds the static FLINT and Arb into $flint_dir; returns at
+# once when they are built already. Needed before linking polyvista-exact.
+build_flint() {
+  "$root/scripts/build-flint.sh" "$flint_dir"
+}
+
+# configure DIR CMAKE_ARG...: configures DIR with exactly these arguments
+# and the FLINT option.
+configure() {
+  local dir=$1
+  shift
+  configure_without_flint "$dir" "$flint_option" "$@"
+}
+
+# configure_without_flint DIR CMAKE_ARG...: configures DIR with exactly these
+# arguments, for a build that has no certified program (the Windows cross
+# build). A directory last configured with other arguments starts from a
+# fresh cache, so that no option of an earlier run stays behind in it.
+configure_without_flint() {
+  local dir=$1
+  shift
+  local record=$dir/configured-with fresh=()
+  if [ "$(cat "$record" 2>/dev/null)" != "$*" ]; then
+    fresh=(--fresh)
+  fi
+  rm -f "$record"
+  cmake "${fresh[@]}" -S "$root" -B "$dir" "$@"
+  echo "$*" >"$record"
+}
+
+# run_ctest DIR CTEST_ARG...: runs the tests of DIR; a run without a test fails.
+run_ctest() {
+  local dir=$1
+  shift
+  ctest --test-dir "$dir" --no-tests=error --output-on-failure -j"$jobs" "$@"
+}
