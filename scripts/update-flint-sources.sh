@@ -5,12 +5,14 @@
 # libraries. Run it after the code starts to use a FLINT or Arb function it
 # did not use before (the Release build then fails to link polyvista-exact
 # or a test with "undefined reference"), and commit the two lists.
-# The whole libraries are built once into build-flint-all/ (slow, cached);
-# the programs are linked in build-flint-map/.
+# The whole libraries are built once into build-flint-all/ (slow, cached;
+# FLINT_ALL_DIR=DIR uses those of another checkout of the same Debian
+# versions instead); the programs are linked in build-flint-map/.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
-all_dir=$root/build-flint-all
+# FLINT_ALL_DIR may name the whole libraries built by another checkout.
+all_dir=${FLINT_ALL_DIR:-$root/build-flint-all}
 map_build=$root/build-flint-map
 maps=$map_build/maps
 
@@ -22,9 +24,8 @@ configure_without_flint "$map_build" -DCMAKE_BUILD_TYPE=Release -DPOLYVISTA_FLIN
   -DCMAKE_EXE_LINKER_FLAGS="-Wl,-Map=$maps/"
 cmake --build "$map_build" -j"$jobs"
 
-# used_files LIBRARY FILES: the library's source files whose objects some
-# map includes, in the order of FILES (object fmpz_poly_gcd.o is file
-# fmpz_poly/gcd.c).
+# used_files LIBRARY FILES: those of the library's source files FILES whose
+# objects some map includes (object fmpz_poly_gcd.o is file fmpz_poly/gcd.c).
 used_files() {
   local library=$1 files=$2
   grep -ho "/$library(\([^)]*\)\.o)" "$maps"/*.map | sed 's/.*(\(.*\)\.o)/\1/' | sort -u >"$maps/$library.objects"
@@ -33,7 +34,7 @@ used_files() {
     if grep -qxF "$object" "$maps/$library.objects"; then
       echo "$file"
     fi
-  done <"$files"
+  done <"$files" | LC_ALL=C sort
 }
 
 write_list() {
