@@ -119,12 +119,12 @@ run "$bin/polyvista-exact" >"$work/out.txt" 2>"$work/err"
 status=$?
 [ $status -eq 2 ] && grep -q 'polyvista-exact' "$work/err" ||
   fail "polyvista-exact without arguments: exit $status, $(cat "$work/err")"
-run "$bin/polyvista-exact" 1 -4 6 -4 1 >"$work/out.txt" 2>"$work/err"
+run "$bin/polyvista-exact" 1 -4 6 -4 1 --audit >"$work/out.txt" 2>"$work/err"
 status=$?
 cmp -s "$work/out.txt" "$source_dir/tests/golden/exact_report_1_-4_6_-4_1.txt" ||
-  fail "polyvista-exact 1 -4 6 -4 1 wrote: $(head -5 "$work/out.txt")"
+  fail "polyvista-exact 1 -4 6 -4 1 --audit wrote: $(head -5 "$work/out.txt")"
 [ $status -eq 0 ] && [ ! -s "$work/err" ] ||
-  fail "polyvista-exact 1 -4 6 -4 1: exit $status, $(cat "$work/err")"
+  fail "polyvista-exact 1 -4 6 -4 1 --audit: exit $status, $(cat "$work/err")"
 
 # --- Manual pages: no warning from groff or man -------------------------------------
 for program in "${programs[@]}"; do

@@ -16,13 +16,15 @@
 //    lies within a few units in the last place of the sign change of f''.
 // In every case the row lies within one step of a position where the
 // computed g changed its sign. The computed sign is the true sign wherever
-// |g| exceeds the rounding error E of its evaluation (Horner's scheme with
-// one rounding to double per step, on the derived list, whose coefficients
-// carry one rounding each: E <= 2n * 2^-52 * sum |g_i| |t|^i for a list of n
-// coefficients). So the sign change lies either at a true root r of g or in
-// the band around r where |g| <= E. Near a root of order k,
-// g(r + d) ~ b_k d^k (b_k = g^(k)(r) / k!), and the band reaches about
-// N = (E / |b_k|)^(1/k) from r: a few units in the last place for a simple
+// |g| exceeds the error E of its evaluation: Horner's scheme with one
+// rounding to double per step, on the derived list, whose coefficients carry
+// one rounding each, gives 2n * 2^-52 * sum |g_i| |t|^i for a list of n
+// coefficients; and the scan's coefficients are the typed ones rounded to
+// double, each off by at most 2^-53 of itself, which changes g by at most
+// 2^-53 * sum |g_i| |t|^i more: E <= (2n * 2^-52 + 2^-53) * sum |g_i| |t|^i.
+// So the sign change lies either at a true root r of g or in the band
+// around r where |g| <= E. Near a root of order k, g(r + d) ~ b_k d^k (b_k = g^(k)(r) / k!), and
+// the band reaches about N = (E / |b_k|)^(1/k) from r: a few units in the last place for a simple
 // root, but 3e-4 for the fourfold zero of (x-1)^4. The reach of a row is
 // therefore step + 2N, the factor 2 covering the terms beyond the first
 // that the estimate leaves out. A row can only stand for a point that is a
@@ -88,7 +90,10 @@ long double noiseReach(const Polynomial& g, const ExactPoint& point, int derivat
   std::vector<long double> magnitude(n);
   for (size_t i = 0; i < n; ++i)
     magnitude[i] = std::fabs(c[i]);
-  const long double gamma = 2.0L * static_cast<long double>(n) * std::ldexp(1.0L, -52);
+  // Horner's rounding, plus the rounding of each typed coefficient to the
+  // double the scan computes with (one relative error of 2^-53 each).
+  const long double gamma =
+      2.0L * static_cast<long double>(n) * std::ldexp(1.0L, -52) + std::ldexp(1.0L, -53);
   const long double underflow = static_cast<long double>(n) * std::ldexp(1.0L, -1074);
   // E over the whole window the row can lie in.
   const long double far = std::fabs(static_cast<long double>(point.x)) + step;
