@@ -13,6 +13,7 @@
 #include "app/usage_text.h"
 #include "exact/curve_sketch.h"
 #include "exact/exact_analysis.h"
+#include "exact/exact_form_text.h"
 #include "exact/exact_input.h"
 #include "exact/exact_json.h"
 #include "exact/exact_report.h"

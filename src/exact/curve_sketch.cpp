@@ -19,6 +19,7 @@
 #include <cmath>
 
 #include "exact/dyadic_rounding.h"
+#include "exact/exact_form_text.h"
 
 namespace {
 
@@ -204,13 +205,6 @@ double nearestDouble(const fmpq_t q) {
     const double nearest = roundDyadic(low.v, Rounding::NEAREST);
     if (nearest == roundDyadic(high.v, Rounding::NEAREST)) return nearest;
   }
-}
-
-std::string rationalText(const fmpq_t q) {
-  char* text = fmpq_get_str(nullptr, 10, q);
-  std::string result(text);
-  flint_free(text);
-  return result;
 }
 
 CurveSketch sketchCurve(const fmpq_poly_t f, SketchRange range,

@@ -78,6 +78,3 @@ CurveSketch sketchCurve(const fmpq_poly_t f, SketchRange range,
 // q rounded to the nearest double, ties to even; +-infinity beyond the
 // largest double.
 double nearestDouble(const fmpq_t q);
-
-// q in lowest terms: "3", "-1/2".
-std::string rationalText(const fmpq_t q);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/polynomial.h"
+#include "exact/exact_form_text.h"
 
 namespace {
 
