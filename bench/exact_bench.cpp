@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "exact/exact_analysis.h"
+#include "exact/exact_forms.h"
+#include "exact/exact_input.h"
 
 namespace {
 
@@ -116,6 +118,36 @@ void BM_ExactCloseZerosDegree200(benchmark::State& state) {
     benchmark::DoNotOptimize(analyseExactly(p, -1, 1));
 }
 BENCHMARK(BM_ExactCloseZerosDegree200)->Arg(10)->Arg(40)->Unit(benchmark::kMillisecond);
+
+// The exact forms alone, on every real point of each polynomial of the
+// mix: the factorisation over the rationals and the placement of the
+// points.
+void BM_FormsDegreeUpTo10Median(benchmark::State& state) {
+  std::vector<ExactAnalysis> analyses;
+  for (const Polynomial& p : degreeUpTo10Mix())
+    analyses.push_back(analyseExactly(rationalPolynomialOf(p), std::nullopt));
+  std::vector<double> seconds;
+  for (auto _ : state) {
+    for (const ExactAnalysis& a : analyses) {
+      auto start = std::chrono::steady_clock::now();
+      benchmark::DoNotOptimize(exactFormsOf(a.polynomial.v, a.points));
+      seconds.push_back(
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+  }
+  std::sort(seconds.begin(), seconds.end());
+  state.counters["median_ms"] = seconds[seconds.size() / 2] * 1e3;
+  state.counters["max_ms"] = seconds.back() * 1e3;
+}
+BENCHMARK(BM_FormsDegreeUpTo10Median)->Unit(benchmark::kMillisecond);
+
+void BM_FormsWilkinson(benchmark::State& state) {
+  ExactAnalysis a = analyseExactly(
+      rationalPolynomialOf(wilkinson(static_cast<int>(state.range(0)))), std::nullopt);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(exactFormsOf(a.polynomial.v, a.points));
+}
+BENCHMARK(BM_FormsWilkinson)->Arg(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

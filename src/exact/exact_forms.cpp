@@ -323,7 +323,7 @@ void formsOfKind(const fmpq_poly_t f, const std::vector<ExactPoint>& points, Poi
 
 std::vector<PointForms> exactFormsOf(const fmpq_poly_t f, const std::vector<ExactPoint>& points) {
   std::vector<PointForms> forms(points.size());
-  if (fmpq_poly_degree(f) < 1) return forms;
+  if (fmpq_poly_degree(f) < 1 || fmpq_poly_degree(f) > MAX_FACTORED_DEGREE) return forms;
   Derivatives d;
   fmpq_poly_get_numerator(d.d[0].v, f);
   fmpz_poly_primitive_part(d.d[0].v, d.d[0].v);

@@ -147,6 +147,24 @@ TEST(ExactForms, NoPointsOrNoPolynomial) {
   EXPECT_TRUE(exactFormsOf(f.v, {}).empty());
 }
 
+// x^100 - x and x^101 - x^2: zeros 0 and 1, factored up to the limit only.
+TEST(ExactForms, FactoredUpToTheDegreeLimit) {
+  std::vector<std::string> atLimit(MAX_FACTORED_DEGREE + 1, "0");
+  atLimit.front() = "1";
+  atLimit[atLimit.size() - 2] = "-1";
+  std::vector<std::string> beyond = atLimit;
+  beyond.push_back("0");
+  std::vector<PointForms> forms = formsOfTyped(atLimit);
+  ASSERT_EQ(forms.size(), 3u);
+  EXPECT_EQ(forms[0].x, "0");
+  EXPECT_EQ(forms[1].x, "");  // (1/100)^(1/99)
+  EXPECT_EQ(forms[2].x, "1");
+  forms = formsOfTyped(beyond);
+  ASSERT_EQ(forms.size(), 4u);  // 0, an inflection point, an extremum, 1
+  for (const PointForms& f : forms)
+    EXPECT_EQ(f.x, "");
+}
+
 // Square parts beyond the small primes that trial division removes: a
 // cofactor that is a square, and one that is factored in full.
 TEST(ExactForms, LargeSquaresInTheDiscriminant) {
