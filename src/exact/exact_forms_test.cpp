@@ -3,6 +3,7 @@
 #include <arb_poly.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <regex>
 #include <string>
@@ -10,38 +11,51 @@
 
 namespace {
 
-// f from coefficients as typed, highest power first ("-1/2", "3").
+// "-1/2", "3" or a decimal "0.006" as the exact rational it denotes.
+void setTyped(fmpq_t q, const std::string& text) {
+  size_t point = text.find('.');
+  if (point == std::string::npos) {
+    fmpq_set_str(q, text.c_str(), 10);
+    return;
+  }
+  std::string digits = text.substr(0, point) + text.substr(point + 1);
+  fmpz_set_str(fmpq_numref(q), digits.c_str(), 10);
+  fmpz_ui_pow_ui(fmpq_denref(q), 10, text.size() - point - 1);
+  fmpq_canonicalise(q);
+}
+
+// f from coefficients as typed, highest power first.
 RationalPoly polynomialOf(const std::vector<std::string>& typed) {
   RationalPoly f;
   Rational q;
   for (size_t i = 0; i < typed.size(); ++i) {
-    fmpq_set_str(q.v, typed[i].c_str(), 10);
+    setTyped(q.v, typed[i]);
     fmpq_poly_set_coeff_fmpq(f.v, static_cast<slong>(typed.size() - 1 - i), q.v);
   }
   return f;
 }
 
-// The same coefficients as doubles; every one is a double exactly.
-Polynomial doublesOf(const std::vector<std::string>& typed) {
-  Polynomial p;
-  Rational q;
-  for (const std::string& t : typed) {
-    fmpq_set_str(q.v, t.c_str(), 10);
-    p.coefficients.push_back(fmpq_get_d(q.v));
+// The forms of every real point of f, or of those in [lower, upper].
+std::vector<PointForms> formsOfTyped(const std::vector<std::string>& typed,
+                                     const char* lower = nullptr, const char* upper = nullptr) {
+  RationalPoly f = polynomialOf(typed);
+  std::optional<RationalInterval> interval;
+  if (lower != nullptr) {
+    interval.emplace();
+    setTyped(interval->lower.v, lower);
+    setTyped(interval->upper.v, upper);
   }
-  return p;
-}
-
-std::vector<PointForms> formsOfTyped(const std::vector<std::string>& typed, double bound = 100) {
-  ExactAnalysis a = analyseExactly(doublesOf(typed), -bound, bound);
+  ExactAnalysis a = analyseExactly(f, interval);
   EXPECT_EQ(a.status, EXACT_OK);
-  return exactFormsOf(polynomialOf(typed).v, a.points);
+  return exactFormsOf(f.v, a.points);
 }
 
 struct TextbookCase {
   const char* name;
   std::vector<std::string> coefficients;
   std::vector<PointForms> forms;  // of the points in ascending x
+  const char* lower = nullptr;    // an interval, or every real point
+  const char* upper = nullptr;
 };
 
 const TextbookCase TEXTBOOK_CASES[] = {
@@ -89,13 +103,31 @@ const TextbookCase TEXTBOOK_CASES[] = {
       {"3/2", "-9/2"},
       {"(3+sqrt(5))/2", "(-9-5*sqrt(5))/2"},
       {"(9+sqrt(33))/4", "0"}}},
+    // Typed as decimals: exactly (x - 1/10)(x - 1/5)(x - 3/10).
+    {"(x-0.1)(x-0.2)(x-0.3)",
+     {"1", "-0.6", "0.11", "-0.006"},
+     {{"1/10", "0"},
+      {"(6-sqrt(3))/30", "sqrt(3)/4500"},
+      {"1/5", "0"},
+      {"(6+sqrt(3))/30", "-sqrt(3)/4500"},
+      {"3/10", "0"}}},
+    {"(x-1)(x-1.000000002)",
+     {"1", "-2.000000002", "1.000000002"},
+     {{"1", "0"},
+      {"1000000001/1000000000", "-1/1000000000000000000"},
+      {"500000001/500000000", "0"}}},
+    {"x^2 - 0.09 over [-0.3, 0.3]",
+     {"1", "0", "-0.09"},
+     {{"-3/10", "0"}, {"0", "-9/100"}, {"3/10", "0"}},
+     "-0.3",
+     "0.3"},
     // A linear f has no special point but its zero.
     {"3x + 1", {"3", "1"}, {{"-1/3", "0"}}},
 };
 
 TEST(ExactForms, TextbookExercises) {
   for (const TextbookCase& t : TEXTBOOK_CASES) {
-    std::vector<PointForms> forms = formsOfTyped(t.coefficients);
+    std::vector<PointForms> forms = formsOfTyped(t.coefficients, t.lower, t.upper);
     ASSERT_EQ(forms.size(), t.forms.size()) << t.name;
     for (size_t i = 0; i < forms.size(); ++i) {
       EXPECT_EQ(forms[i].x, t.forms[i].x) << t.name << ", point " << i;
@@ -180,7 +212,7 @@ TEST(ExactForms, LargeSquaresInTheDiscriminant) {
       {"-1301007806011709", "1301007806011709", "1000003*sqrt(1301)", "-1000003*sqrt(1301)"},
   };
   for (const Case& t : cases) {
-    std::vector<PointForms> forms = formsOfTyped({"1", "0", t.minusConstant}, 1e8);
+    std::vector<PointForms> forms = formsOfTyped({"1", "0", t.minusConstant});
     ASSERT_EQ(forms.size(), 3u) << t.root;
     EXPECT_EQ(forms[0].x, t.minusRoot);
     EXPECT_EQ(forms[1].x, "0");
