@@ -21,7 +21,7 @@ const std::string EVALEXPR_USAGE =
     "Exit codes: 0 done, 1 the output could not be written, 2 wrong arguments.\n";
 
 const char* const SNAPSHOT_USAGE_START =
-    "usage: polyvista-snapshot OUT.png KEYS [polyvista arguments...]\n";
+    "usage: polyvista-snapshot [--exact] [--mouse X,Y] OUT.png KEYS [arguments...]\n";
 
 TEST(EvalexprMessages, HelpGoesToStandardOutput) {
   for (const char* help : {"-h", "--help"}) {

@@ -52,14 +52,13 @@ void printReport(const Polynomial& p, const std::vector<ReportRow>& rows) {
 }
 
 void printReportRow(const ReportRow& row) {
-  printText(row.label, false);
-  printText(" ", false);
-  printNumber(row.x);
-  if (row.y != 0.0) {
-    printText(" (y =", false);
-    printNumber(row.y);
-    printText(")", false);
-  }
+  printText(reportRowText(row), false);
+}
+
+std::string reportRowText(const ReportRow& row) {
+  std::string text = row.label + " " + signedNumberText(row.x);
+  if (row.y != 0.0) text.append(" (y =").append(signedNumberText(row.y)).append(")");
+  return text;
 }
 
 double autoPlotRange(const std::vector<ReportRow>& rows, double valueRange) {

@@ -47,6 +47,8 @@ void printReport(const Polynomial& p, const std::vector<ReportRow>& rows);
 // One row as printReport writes it: label, " ", x, and " (y =", y, ")"
 // when y is not 0; no line break.
 void printReportRow(const ReportRow& row);
+// The text printReportRow writes.
+std::string reportRowText(const ReportRow& row);
 
 // floor(1.1 * largest |x| or |y|) + 2, or valueRange when it is not 0.
 double autoPlotRange(const std::vector<ReportRow>& rows, double valueRange);

@@ -1,5 +1,6 @@
 // The run of polyvista-exact, one straight sequence: command line and its
-// diagnosis, certified analysis, the scan and its audit, the report.
+// diagnosis, certified analysis, the scan and its audit, the report, the
+// window.
 #include "app/exact_run.h"
 
 #include <cfenv>
@@ -10,6 +11,7 @@
 
 #include "app/command_line_diagnosis.h"
 #include "app/exact_help.h"
+#include "app/exact_window.h"
 #include "app/usage_text.h"
 #include "exact/curve_sketch.h"
 #include "exact/exact_analysis.h"
@@ -181,6 +183,9 @@ int runPolyvistaExact(int argc, char** argv) {
     report.sketch = &sketch;
     report.audit = audited;
     printExactReport(report);
+    // The console keeps the whole report; the window shows the graph.
+    flushTextOutput();
+    runExactWindow(d.polynomial, d.options, analysis);
   }
   return finishTextOutput();
 }

@@ -162,3 +162,9 @@ double parseNumber(std::string_view text) {
   }
   return parseWithStrtod(text);
 }
+
+std::string signedNumberText(double x) {
+  std::string text = formatNumber(x);
+  if (text.empty() || text[0] != '-') text.insert(0, 1, ' ');
+  return text;
+}

@@ -19,6 +19,10 @@ int formatNumberInto(double x, char* out);
 // The text of formatNumberInto as a string.
 std::string formatNumber(double x);
 
+// formatNumber(x) with one blank in front unless the text starts with "-":
+// the text printNumber writes.
+std::string signedNumberText(double x);
+
 // The same significant digits as formatNumber, always in positional form
 // (0.00001 rather than 1e-05, 10000000000000000 rather than 1e+16): the
 // evaluator's scanner reads no exponents, so every number the program

@@ -5,11 +5,13 @@
 
 #include "platform/screen.h"
 #include "platform/window_backend.h"
+#include "platform/window_mouse.h"
 
 namespace {
 
 MemoryKeySource keySource;
 int presentCount = 0;
+MousePosition mouse;
 
 }  // namespace
 
@@ -19,6 +21,15 @@ void setMemoryKeySource(MemoryKeySource source) {
 
 int memoryPresentCount() {
   return presentCount;
+}
+
+void setMemoryMousePosition(bool inPicture, int32_t x, int32_t y) {
+  mouse = {inPicture, x, y, 1.0};
+}
+
+MousePosition mousePosition() {
+  if (!windowIsOpen()) return {};
+  return mouse;
 }
 
 bool backendOpenWindow(int32_t width, int32_t height) {

@@ -1,6 +1,7 @@
 // SDL window backend: shows the framebuffer in a real window, fitted to the
 // desktop and scaled to whatever size the window is given, and turns the
-// window's keyboard and mouse wheel events into queued keys.
+// window's keyboard and mouse wheel events into queued keys; it also keeps
+// the mouse pointer's place for the mouse service.
 //
 // The SDL library is loaded only when a window is wanted. Linking it would
 // load it and the display libraries it pulls in at every start, which costs
@@ -8,6 +9,7 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -20,6 +22,7 @@
 #include "platform/typed_key.h"
 #include "platform/window_backend.h"
 #include "platform/window_fit.h"
+#include "platform/window_mouse.h"
 
 namespace {
 
@@ -334,15 +337,32 @@ void drawScaled(const Surface& framebuffer, SDL_Surface* target, const FramePlac
   sdl.SDL_FreeSurface(source);
 }
 
-// Each notch of the wheel queues the key it stands for: up "+", down "-".
-// More notches than the queue holds would only drop each other.
+// Each notch of the wheel queues the key it stands for: away from the user
+// (up) "-", which narrows the shown range and so zooms in, as graphing
+// tools do; towards the user "+". More notches than the queue holds would
+// only drop each other.
 void queueWheelNotches(const SDL_MouseWheelEvent& wheel) {
   int notches = std::clamp(wheel.y, -KEY_QUEUE_CAPACITY, KEY_QUEUE_CAPACITY);
   if (wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
   for (; notches > 0; --notches)
-    queueKey("+");
-  for (; notches < 0; ++notches)
     queueKey("-");
+  for (; notches < 0; ++notches)
+    queueKey("+");
+}
+
+// The pointer in window coordinates, while it is over the window.
+bool pointerInWindow = false;
+int pointerX = 0;
+int pointerY = 0;
+
+// The title: the program file's name without directory, as on Windows.
+std::string programTitle() {
+  char path[4096];
+  const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+  std::string name(path, length > 0 ? static_cast<size_t>(length) : 0);
+  const size_t slash = name.find_last_of('/');
+  if (slash != std::string::npos) name.erase(0, slash + 1);
+  return name.empty() ? "polyvista" : name;
 }
 
 }  // namespace
@@ -366,7 +386,7 @@ bool backendOpenWindow(int32_t width, int32_t height) {
   const PixelRect opening = openingRect(frameSize, usableArea(0), {});
   const bool placed = opening.x != FIT_POSITION_UNKNOWN;
   window = sdl.SDL_CreateWindow(
-      "polyvista", placed ? opening.x : static_cast<int>(SDL_WINDOWPOS_CENTERED),
+      programTitle().c_str(), placed ? opening.x : static_cast<int>(SDL_WINDOWPOS_CENTERED),
       placed ? opening.y : static_cast<int>(SDL_WINDOWPOS_CENTERED), opening.width, opening.height,
       SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
   if (window == nullptr) {
@@ -419,10 +439,17 @@ bool backendPumpEvents() {
       case SDL_MOUSEWHEEL:
         queueWheelNotches(event.wheel);
         break;
+      case SDL_MOUSEMOTION:
+        pointerInWindow = true;
+        pointerX = event.motion.x;
+        pointerY = event.motion.y;
+        break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
           const char pair[2] = {static_cast<char>(255), KEY_CLOSE};
           queueKey(std::string_view(pair, 2));
+        } else if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
+          pointerInWindow = false;
         } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                    event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           exposed = true;
@@ -450,4 +477,12 @@ void backendPause(int32_t milliseconds) {
   const Uint32 waited = sdl.SDL_GetTicks() - start;
   const Uint32 wanted = static_cast<Uint32>(milliseconds);
   if (waited < wanted) sdl.SDL_Delay(wanted - waited);
+}
+
+MousePosition mousePosition() {
+  if (window == nullptr || !pointerInWindow) return {};
+  int width = 0;
+  int height = 0;
+  sdl.SDL_GetWindowSize(window, &width, &height);
+  return pictureSpot(frameSize, {width, height}, pointerX, pointerY);
 }

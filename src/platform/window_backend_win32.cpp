@@ -11,6 +11,7 @@
 #include "platform/typed_key.h"
 #include "platform/window_backend.h"
 #include "platform/window_fit.h"
+#include "platform/window_mouse.h"
 
 namespace {
 
@@ -95,15 +96,32 @@ void queueScanCode(LPARAM keyData) {
   queueKey(std::string_view(pair, 2));
 }
 
-// Each notch of the wheel queues the key it stands for: up "+", down "-".
-// A fine-grained wheel sends parts of a notch; they add up.
+// Each notch of the wheel queues the key it stands for: away from the user
+// (up) "-", which narrows the shown range and so zooms in; towards the user
+// "+". A fine-grained wheel sends parts of a notch; they add up.
 void queueWheelNotches(WPARAM wParam) {
   static int pending = 0;
   pending += GET_WHEEL_DELTA_WPARAM(wParam);
   for (; pending >= WHEEL_DELTA; pending -= WHEEL_DELTA)
-    queueKey("+");
-  for (; pending <= -WHEEL_DELTA; pending += WHEEL_DELTA)
     queueKey("-");
+  for (; pending <= -WHEEL_DELTA; pending += WHEEL_DELTA)
+    queueKey("+");
+}
+
+// The pointer in client coordinates, while it is over the window; Windows
+// reports its leaving only to a window that asked to be told.
+bool pointerInWindow = false;
+int pointerX = 0;
+int pointerY = 0;
+
+void notePointer(HWND hwnd, LPARAM lParam) {
+  if (!pointerInWindow) {
+    TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, hwnd, 0};
+    TrackMouseEvent(&track);
+  }
+  pointerInWindow = true;
+  pointerX = static_cast<int16_t>(LOWORD(lParam));
+  pointerY = static_cast<int16_t>(HIWORD(lParam));
 }
 
 LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -136,6 +154,12 @@ LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
       break;
     case WM_MOUSEWHEEL:
       queueWheelNotches(wParam);
+      return 0;
+    case WM_MOUSEMOVE:
+      notePointer(hwnd, lParam);
+      return 0;
+    case WM_MOUSELEAVE:
+      pointerInWindow = false;
       return 0;
     case WM_CLOSE: {
       // The program decides when to end; the window stays open until then.
@@ -222,4 +246,12 @@ bool backendPumpEvents() {
 void backendPause(int32_t milliseconds) {
   if (milliseconds <= 0) return;
   MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(milliseconds), QS_ALLINPUT);
+}
+
+MousePosition mousePosition() {
+  if (window == nullptr || shown == nullptr || !pointerInWindow) return {};
+  RECT client{};
+  GetClientRect(window, &client);
+  return pictureSpot({shown->width, shown->height}, {client.right, client.bottom}, pointerX,
+                     pointerY);
 }

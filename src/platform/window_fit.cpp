@@ -72,3 +72,14 @@ PixelRect openingRect(PixelSize frame, PixelRect usable, WindowBorders borders) 
   return {usable.x + borders.left + (inner.width - size.width) / 2,
           usable.y + borders.top + (inner.height - size.height) / 2, size.width, size.height};
 }
+
+MousePosition pictureSpot(PixelSize frame, PixelSize window, int32_t x, int32_t y) {
+  const PixelRect r = placeFrame(frame, window).rect;
+  if (r.width < 1 || x < r.x || y < r.y || x >= r.x + r.width || y >= r.y + r.height) return {};
+  // Whole pixels of the picture: the scaled block a framebuffer pixel
+  // covers, counted from the picture's corner.
+  const int64_t column = (int64_t{x} - r.x) * frame.width / r.width;
+  const int64_t row = (int64_t{y} - r.y) * frame.height / r.height;
+  return {true, static_cast<int32_t>(column), static_cast<int32_t>(row),
+          static_cast<double>(r.width) / frame.width};
+}

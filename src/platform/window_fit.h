@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "platform/window_mouse.h"
+
 struct PixelSize {
   int32_t width = 0;
   int32_t height = 0;
@@ -66,3 +68,8 @@ FramePlacement placeFrame(PixelSize frame, PixelSize window);
 // and y FIT_POSITION_UNKNOWN.
 // REQUIRES: frame sides >= 1.
 PixelRect openingRect(PixelSize frame, PixelRect usable, WindowBorders borders);
+
+// The framebuffer pixel under pixel (x, y) of a window of the given inner
+// size, in which placeFrame puts frame: inPicture false on the black
+// margins and outside the window; screenPixels is the picture's scale.
+MousePosition pictureSpot(PixelSize frame, PixelSize window, int32_t x, int32_t y);

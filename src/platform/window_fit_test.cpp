@@ -95,4 +95,39 @@ TEST(OpeningRect, UnknownAreaGivesTheFrameSizeWithoutAPlace) {
   EXPECT_EQ(text(openingRect({800, 856}, {0, 0, 30, 30}, {20, 10, 20, 10})), expected);
 }
 
+TEST(PictureSpot, WindowPixelsToFramebufferPixelsAtEveryScale) {
+  struct Case {
+    PixelSize window;
+    int32_t x;
+    int32_t y;
+    bool inPicture;
+    int32_t column;
+    int32_t row;
+    double screenPixels;
+  };
+  // A 200 x 256 frame.
+  const Case cases[] = {
+      {{200, 256}, 0, 0, true, 0, 0, 1.0},
+      {{200, 256}, 199, 255, true, 199, 255, 1.0},
+      {{200, 256}, 200, 10, false, 0, 0, 1.0},
+      {{400, 512}, 201, 303, true, 100, 151, 2.0},
+      {{400, 512}, 399, 511, true, 199, 255, 2.0},
+      // 600 wide: the 400 x 512 picture stands 100 pixels in; margins miss.
+      {{600, 512}, 99, 200, false, 0, 0, 1.0},
+      {{600, 512}, 100, 200, true, 0, 100, 2.0},
+      {{600, 512}, 500, 200, false, 0, 0, 1.0},
+      {{200, 256}, -1, 5, false, 0, 0, 1.0},
+      {{0, 0}, 0, 0, false, 0, 0, 1.0},
+  };
+  for (const Case& c : cases) {
+    const MousePosition spot = pictureSpot({200, 256}, c.window, c.x, c.y);
+    SCOPED_TRACE(std::to_string(c.window.width) + " " + std::to_string(c.x) + "," +
+                 std::to_string(c.y));
+    EXPECT_EQ(spot.inPicture, c.inPicture);
+    EXPECT_EQ(spot.x, c.column);
+    EXPECT_EQ(spot.y, c.row);
+    EXPECT_EQ(spot.screenPixels, c.screenPixels);
+  }
+}
+
 }  // namespace

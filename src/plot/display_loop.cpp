@@ -92,11 +92,26 @@ PlotImage* renderDisplayGraph(const DisplayCurves& curves, int32_t graphSize, ui
 PlotImage* showDisplayPass(const DisplayCurves& curves, int32_t graphSize, uint32_t flags,
                            int32_t textRows, double r) {
   PlotImage* image = renderDisplayGraph(curves, graphSize, flags, r);
+  showDisplayImage(image, graphSize, flags, textRows);
+  return image;
+}
+
+void showDisplayImage(const PlotImage* image, int32_t graphSize, uint32_t flags, int32_t textRows) {
   if (image != nullptr) blitImage(image, 0, graphTop(textRows), BLIT_XOR);
   if ((flags & ANY_DERIVATIVE) != 0) printLegend(flags, textRows, graphSize);
   setCursor(textRowNear(textRows - 1, graphSize), 2);
   printText(PROMPT, false);
-  return image;
+}
+
+bool applyRangeKey(const std::string& key, double& r) {
+  if (key == "+") {
+    r = r + 1.0;
+  } else if (key == "-") {
+    if (r > 1.0) r = r - 1.0;
+  } else {
+    return false;
+  }
+  return true;
 }
 
 void clearDisplayPass(PlotImage* image, int32_t textRows) {
@@ -117,12 +132,7 @@ void runDisplayLoop(const Polynomial& f, int32_t graphSize, uint32_t flags, int3
   double r = plotRange;
   for (;;) {
     PlotImage* image = showDisplayPass(curves, graphSize, flags, textRows, r);
-    const std::string key = waitForKey();
-    if (key == "+") {
-      r = r + 1.0;
-    } else if (key == "-") {
-      if (r > 1.0) r = r - 1.0;
-    } else {
+    if (!applyRangeKey(waitForKey(), r)) {
       destroyImage(image);
       return;
     }

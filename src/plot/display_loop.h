@@ -38,5 +38,14 @@ PlotImage* renderDisplayGraph(const DisplayCurves& curves, int32_t graphSize, ui
 PlotImage* showDisplayPass(const DisplayCurves& curves, int32_t graphSize, uint32_t flags,
                            int32_t textRows, double r);
 
+// The second half of showDisplayPass: image (may be none) XOR onto the
+// window below the text rows, then legend and prompt.
+void showDisplayImage(const PlotImage* image, int32_t graphSize, uint32_t flags, int32_t textRows);
+
+// The shown range after key: "+" widens it by 1, "-" narrows it by 1 while
+// it is above 1 (else it stays). False for every other key, which ends the
+// display.
+bool applyRangeKey(const std::string& key, double& r);
+
 // Blackens the graph area through the image and releases it.
 void clearDisplayPass(PlotImage* image, int32_t textRows);

@@ -7,6 +7,7 @@
 #include "eval/eval_error.h"
 #include "eval/evaluate_expression.h"
 #include "platform/number_text.h"
+#include "plot/plot_mapping.h"
 
 namespace {
 
@@ -76,19 +77,16 @@ PlotImage* renderPlot(PlotImage* image, std::string_view expression, double xMin
   const int32_t h = size.height;
   // Sums and products in extended precision, stored where the quantities
   // are stored: the scales as 32-bit reals, the origin as a whole number.
-  const float scaleX = static_cast<float>(static_cast<long double>(w) / (xMax - xMin));
-  const float scaleY = static_cast<float>(static_cast<long double>(h) / (yMax - yMin));
-  if (!std::isfinite(scaleX) || !std::isfinite(scaleY) || scaleX == 0.0f || scaleY == 0.0f) {
+  const PlotMapping m = plotMapping(xMin, xMax, yMin, yMax, w, h);
+  if (!m.usable) {
     // Equal, infinite or NaN range ends: no pixel column has an x.
     drawText(image, 1, 1, ERROR_LABEL, COLOUR_WHITE);
     return image;
   }
-  // Kept as doubles rather than 32-bit integers so that a far-off origin
-  // keeps its value; both are whole numbers, halves rounded to even.
-  const double originRow = static_cast<double>(std::nearbyint(
-      h + static_cast<long double>(h) * yMin / (static_cast<long double>(yMax) - yMin) - 1));
-  const double originColumn =
-      static_cast<double>(std::nearbyint(-static_cast<long double>(xMin) * scaleX));
+  const float scaleX = m.scaleX;
+  const float scaleY = m.scaleY;
+  const double originRow = m.originRow;
+  const double originColumn = m.originColumn;
 
   if (axes == PLOT_WITH_AXES) {
     const float row = static_cast<float>(originRow);
@@ -118,7 +116,7 @@ PlotImage* renderPlot(PlotImage* image, std::string_view expression, double xMin
   float previousRow = 0;
   std::string text = "x=";
   for (int32_t c = 0; c <= w; ++c) {
-    const double x = static_cast<double>((static_cast<long double>(c) - originColumn) / scaleX);
+    const double x = xOfColumn(m, c);
     // Positional digits: the scanner reads no exponent form.
     text.resize(2);
     text += formatNumberPositional(x);
@@ -132,7 +130,7 @@ PlotImage* renderPlot(PlotImage* image, std::string_view expression, double xMin
     }
     if (!insideRange(v, yMin, yMax)) continue;
     const float column = static_cast<float>(c);
-    const float row = static_cast<float>(originRow - static_cast<long double>(v) * scaleY);
+    const float row = rowOfValue(m, v);
     if (previousDrawn && insideRange(previousValue, yMin, yMax)) {
       drawLine(image, previousColumn, previousRow, column, row, colour);
     } else {

@@ -5,7 +5,7 @@
 #   and completely on the screen, title bar and borders included;
 # - a small graph opens at twice its size, pixel for pixel twice the
 #   picture of polyvista-snapshot; keys and wheel notches redraw it as the
-#   snapshot tool's keys do; resized to its own size and back to exactly
+#   snapshot tool's keys do (a notch up as "-", a notch down as "+"); resized to its own size and back to exactly
 #   twice, and after a key typed while maximised, it shows the same
 #   pictures;
 # - the close button of the window manager (WM_DELETE_WINDOW) ends the
@@ -153,14 +153,16 @@ expectFrame "first frame" "" 2 "${args[@]}"
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus --sync "$window"
 xdotool type --delay 0 "+"
 expectFrame "key +" "+" 2 "${args[@]}"
+# The wheel zooms as graphing tools do: a notch away from the user (up,
+# button 4) narrows the range like "-", a notch towards the user widens it.
 xdotool mousemove --window "$window" 100 100 click 4
-expectFrame "wheel up" "++" 2 "${args[@]}"
+expectFrame "wheel up" "+-" 2 "${args[@]}"
 xdotool click 5
-expectFrame "wheel down" "++-" 2 "${args[@]}"
+expectFrame "wheel down" "+-+" 2 "${args[@]}"
 xdotool windowsize --sync "$window" 200 256
-expectFrame "resized to factor 1" "++-" 1 "${args[@]}"
+expectFrame "resized to factor 1" "+-+" 1 "${args[@]}"
 xdotool windowsize --sync "$window" 400 512
-expectFrame "resized to factor 2" "++-" 2 "${args[@]}"
+expectFrame "resized to factor 2" "+-+" 2 "${args[@]}"
 # Maximised, the picture is scaled between whole factors; a key redraws it
 # there, and the restored window shows the new frame at factor 2 again.
 # Maximised: larger than before and no longer changing; its picture then.
@@ -179,6 +181,6 @@ waitFor maximised || fail "the window did not maximise"
 xdotool type --delay 0 "+"
 waitFor changed || fail "key + did not redraw the maximised window"
 wmctrl -r polyvista -b remove,maximized_vert,maximized_horz
-expectFrame "key + while maximised, restored" "++-+" 2 "${args[@]}"
+expectFrame "key + while maximised, restored" "+-++" 2 "${args[@]}"
 closeAndCheck
 echo "PASS: windows fit the screen, scale, zoom with keys and wheel, and close with exit code 0"
