@@ -91,11 +91,11 @@ cmp -s "$work/usage" "$source_dir/tests/golden/usage.txt" || fail "polyvista wit
 # (exit code 2) when the arguments are wrong.
 run "$bin/polyvista-snapshot" --help >"$work/out.txt" 2>"$work/err"
 status=$?
-[ $status -eq 0 ] && grep -q '^usage: polyvista-snapshot OUT.png KEYS' "$work/out.txt" ||
+[ $status -eq 0 ] && grep -q '^usage: polyvista-snapshot .*OUT.png KEYS' "$work/out.txt" ||
   fail "polyvista-snapshot --help: exit $status, $(cat "$work/out.txt" "$work/err")"
 run "$bin/polyvista-snapshot" >"$work/out.txt" 2>"$work/err"
 status=$?
-[ $status -eq 2 ] && grep -q '^usage: polyvista-snapshot OUT.png KEYS' "$work/err" ||
+[ $status -eq 2 ] && grep -q '^usage: polyvista-snapshot .*OUT.png KEYS' "$work/err" ||
   fail "polyvista-snapshot without arguments: exit $status, $(cat "$work/out.txt" "$work/err")"
 "$bin/evalexpr" -h >"$work/out.txt" 2>"$work/err" </dev/null
 status=$?

@@ -31,7 +31,9 @@ struct Picture {
 // picture when it wrote none.
 Picture snapshot(const std::string& keys, std::vector<std::string> arguments,
                  const std::string& mouse = "") {
-  const std::string path = ::testing::TempDir() + "exact_window_picture.png";
+  // One file per test: ctest runs the tests as parallel processes.
+  const std::string path = ::testing::TempDir() + "exact_window_" +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
   std::vector<std::string> argv = {"polyvista-snapshot", "--exact"};
   if (!mouse.empty()) argv.insert(argv.end(), {"--mouse", mouse});
   argv.insert(argv.end(), {path, keys});

@@ -185,7 +185,7 @@ int runPolyvistaExact(int argc, char** argv) {
     printExactReport(report);
     // The console keeps the whole report; the window shows the graph.
     flushTextOutput();
-    runExactWindow(d.polynomial, d.options, analysis);
+    runExactWindow(report);
   }
   return finishTextOutput();
 }

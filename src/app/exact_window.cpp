@@ -31,20 +31,23 @@ uint32_t marksOf(uint32_t labels) {
 
 }  // namespace
 
-MarkedGraph markedGraphOf(const Polynomial& p, const Options& options,
-                          const ExactAnalysis& analysis) {
+MarkedGraph markedGraphOf(const ExactReportInput& report) {
+  const Polynomial& p = report.polynomial;
+  const Options& options = report.options;
   MarkedGraph graph;
   graph.f = p;
   graph.graphSize = options.graphSize;
   graph.flags = options.flags;
   graph.polynomialLine = "    Polynom " + polynomialText(p, POLYNOMIAL_DISPLAY);
   std::vector<ReportRow> finite;
-  for (const ExactPoint& point : analysis.points) {
+  const std::vector<ExactPoint>& points = report.analysis.points;
+  for (size_t i = 0; i < points.size(); ++i) {
+    const ExactPoint& point = points[i];
     const ReportRow row = rowOfPoint(point);
     MarkedRow marked;
     marked.point = {row.x, row.y, marksOf(point.labels),
                     static_cast<int32_t>(graph.rows.size()) + 1};
-    marked.text = reportRowText(row);
+    marked.text = exactPointLine(point, i < report.forms.size() ? report.forms[i] : PointForms{});
     graph.rows.push_back(marked);
     if (std::isfinite(row.y)) finite.push_back(row);
   }
@@ -52,9 +55,10 @@ MarkedGraph markedGraphOf(const Polynomial& p, const Options& options,
   return graph;
 }
 
-bool runExactWindow(const Polynomial& p, const Options& options, const ExactAnalysis& analysis) {
+bool runExactWindow(const ExactReportInput& report) {
+  const Options& options = report.options;
   if ((options.flags & FLAG_NO_GRAPHICS) != 0) return true;
-  const MarkedGraph graph = markedGraphOf(p, options, analysis);
+  const MarkedGraph graph = markedGraphOf(report);
   const int64_t height =
       int64_t{options.graphSize} +
       int64_t{TEXT_CELL_PIXELS} * markedTextRows(graph.rows.size(), options.graphSize);
