@@ -57,6 +57,10 @@ BENCHMARK_CAPTURE(wholeProcess, exact_1_m4_6_m4_1, POLYVISTA_EXACT_EXECUTABLE,
                   std::vector<const char*>{"polyvista-exact", "1", "-4", "6", "-4", "1"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK_CAPTURE(wholeProcess, exact_1_m4_6_m4_1_audit, POLYVISTA_EXACT_EXECUTABLE,
+                  std::vector<const char*>{"polyvista-exact", "1", "-4", "6", "-4", "1", "--audit"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 // Start-up alone: the help text, which loads the same libraries.
 BENCHMARK_CAPTURE(wholeProcess, exact_help, POLYVISTA_EXACT_EXECUTABLE,
                   std::vector<const char*>{"polyvista-exact", "/?"})

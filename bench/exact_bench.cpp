@@ -2,7 +2,9 @@
 // degree 2 to 10 (integer roots, multiple and close roots, random
 // coefficients, classic polynomials), Wilkinson's degree-20 polynomial,
 // (x-1)^4, and hostile input of degree 200: random huge and tiny
-// coefficients, and zeros 2^-1010 and 2^-4040 apart.
+// coefficients, and zeros 2^-1010 and 2^-4040 apart. The whole sketch
+// (every real point, the curve sketch) on the same mix and Wilkinson's
+// polynomial.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <random>
 #include <vector>
 
+#include "exact/curve_sketch.h"
 #include "exact/exact_analysis.h"
 #include "exact/exact_forms.h"
 #include "exact/exact_input.h"
@@ -89,6 +92,37 @@ void BM_ExactFourfoldZero(benchmark::State& state) {
     benchmark::DoNotOptimize(analyseExactly(p, -10, 10));
 }
 BENCHMARK(BM_ExactFourfoldZero)->Unit(benchmark::kMicrosecond);
+
+// Every real point and the curve sketch: what polyvista-exact computes
+// before it writes.
+CurveSketch wholeSketch(const Polynomial& p) {
+  const ExactAnalysis analysis = analyseExactly(rationalPolynomialOf(p), std::nullopt);
+  return sketchCurve(analysis.polynomial.v, {}, analysis.points, {});
+}
+
+void BM_SketchDegreeUpTo10Median(benchmark::State& state) {
+  std::vector<Polynomial> mix = degreeUpTo10Mix();
+  std::vector<double> seconds;
+  for (auto _ : state) {
+    for (const Polynomial& p : mix) {
+      auto start = std::chrono::steady_clock::now();
+      benchmark::DoNotOptimize(wholeSketch(p));
+      seconds.push_back(
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+  }
+  std::sort(seconds.begin(), seconds.end());
+  state.counters["median_ms"] = seconds[seconds.size() / 2] * 1e3;
+  state.counters["max_ms"] = seconds.back() * 1e3;
+}
+BENCHMARK(BM_SketchDegreeUpTo10Median)->Unit(benchmark::kMillisecond);
+
+void BM_SketchWilkinson20(benchmark::State& state) {
+  Polynomial p = wilkinson(20);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(wholeSketch(p));
+}
+BENCHMARK(BM_SketchWilkinson20)->Unit(benchmark::kMillisecond);
 
 // Degree 200, coefficients from 1e-300 to 1e300 with random signs.
 void BM_ExactHostileDegree200(benchmark::State& state) {
