@@ -16,6 +16,7 @@
 #include "exact/curve_sketch.h"
 #include "exact/exact_analysis.h"
 #include "exact/exact_form_text.h"
+#include "exact/exact_forms.h"
 #include "exact/exact_input.h"
 #include "exact/exact_json.h"
 #include "exact/exact_report.h"
@@ -124,11 +125,11 @@ ExactJsonInput jsonInputOf(const CommandLineDiagnosis& d) {
 }
 
 // The sketch over the analysis's interval, or over the whole line.
-CurveSketch sketchOf(const ExactAnalysis& analysis) {
+CurveSketch sketchOf(const ExactAnalysis& analysis, const std::vector<PointForms>& forms) {
   SketchRange range;
   if (analysis.interval)
     range = SketchRange{analysis.interval->lower.v, analysis.interval->upper.v};
-  return sketchCurve(analysis.polynomial.v, range, analysis.points, {});
+  return sketchCurve(analysis.polynomial.v, range, analysis.points, forms);
 }
 
 }  // namespace
@@ -164,10 +165,12 @@ int runPolyvistaExact(int argc, char** argv) {
   std::optional<ScanAudit> audit;
   if (own.audit) audit = auditScan(d.options, d.polynomial, analysis.points);
   const ScanAudit* audited = audit ? &*audit : nullptr;
-  const CurveSketch sketch = sketchOf(analysis);
+  const std::vector<PointForms> forms = exactFormsOf(analysis.polynomial.v, analysis.points);
+  const CurveSketch sketch = sketchOf(analysis, forms);
   if (own.json) {
     ExactJsonInput input = jsonInputOf(d);
     input.analysis = analysis;
+    input.forms = forms;
     input.sketch = &sketch;
     input.audit = audited;
     // The document is UTF-8 already: no code page conversion on a terminal.
@@ -178,6 +181,7 @@ int runPolyvistaExact(int argc, char** argv) {
     report.options = d.options;
     report.allReal = !d.intervalGiven;
     report.analysis = analysis;
+    report.forms = forms;
     report.lowerText = formatNumber(d.options.lower);
     report.upperText = formatNumber(d.options.upper);
     report.sketch = &sketch;

@@ -140,19 +140,19 @@ SketchValue extremeOf(const std::vector<SketchValue>& values, bool smallest) {
 }
 
 std::vector<SketchValue> valuesAtPoints(const std::vector<ExactPoint>& points,
-                                        const std::vector<std::string>& yForms) {
+                                        const std::vector<PointForms>& forms) {
   std::vector<SketchValue> values;
   for (size_t i = 0; i < points.size(); ++i) {
     const bool zero = (points[i].labels & LABEL_ZERO) != 0;
-    values.push_back(SketchValue{points[i].y, zero                ? std::string("0")
-                                              : i < yForms.size() ? yForms[i]
-                                                                  : std::string()});
+    values.push_back(SketchValue{points[i].y, zero               ? std::string("0")
+                                              : i < forms.size() ? forms[i].y
+                                                                 : std::string()});
   }
   return values;
 }
 
 void sketchWholeLine(Derivatives& f, const std::vector<ExactPoint>& points,
-                     const std::vector<std::string>& yForms, CurveSketch& s) {
+                     const std::vector<PointForms>& forms, CurveSketch& s) {
   RangeEnds ends;
   ends.insideEnd = points.size();
   splitBySign(points, ends, LABEL_MAXIMUM | LABEL_MINIMUM, signAtInfinity(f.order(1), true),
@@ -160,20 +160,20 @@ void sketchWholeLine(Derivatives& f, const std::vector<ExactPoint>& points,
   splitBySign(points, ends, LABEL_INFLECTION, signAtInfinity(f.order(2), true), s.convex,
               s.concave);
   if (s.degree % 2 == 1) return;  // odd degree: every real value
-  const std::vector<SketchValue> values = valuesAtPoints(points, yForms);
+  const std::vector<SketchValue> values = valuesAtPoints(points, forms);
   if (s.limitAbove > 0) s.least = extremeOf(values, true);
   if (s.limitAbove < 0) s.greatest = extremeOf(values, false);
 }
 
 void sketchInterval(Derivatives& f, const fmpq_t a, const fmpq_t b,
-                    const std::vector<ExactPoint>& points, const std::vector<std::string>& yForms,
+                    const std::vector<ExactPoint>& points, const std::vector<PointForms>& forms,
                     CurveSketch& s) {
   s.atLower = valueAt(f, a);
   s.atUpper = valueAt(f, b);
   const int order = fmpq_cmp(a, b);
   s.empty = order > 0;
   if (s.empty) return;
-  std::vector<SketchValue> values = valuesAtPoints(points, yForms);
+  std::vector<SketchValue> values = valuesAtPoints(points, forms);
   values.push_back(*s.atLower);
   values.push_back(*s.atUpper);
   s.least = extremeOf(values, true);
@@ -209,7 +209,7 @@ double nearestDouble(const fmpq_t q) {
 
 CurveSketch sketchCurve(const fmpq_poly_t f, SketchRange range,
                         const std::vector<ExactPoint>& points,
-                        const std::vector<std::string>& yForms) {
+                        const std::vector<PointForms>& forms) {
   CurveSketch s;
   Derivatives d(f);
   s.degree = static_cast<int>(fmpq_poly_degree(f));
@@ -221,12 +221,12 @@ CurveSketch sketchCurve(const fmpq_poly_t f, SketchRange range,
     s.limitAbove = signAtInfinity(f, false);
   }
   if (range.lower != nullptr && range.upper != nullptr) {
-    sketchInterval(d, range.lower, range.upper, points, yForms, s);
+    sketchInterval(d, range.lower, range.upper, points, forms, s);
   } else if (s.degree <= 0) {
     s.least = s.yIntercept;
     s.greatest = s.yIntercept;
   } else {
-    sketchWholeLine(d, points, yForms, s);
+    sketchWholeLine(d, points, forms, s);
   }
   return s;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "exact/exact_analysis.h"
+#include "exact/exact_forms.h"
 
 enum Symmetry {
   SYMMETRY_NONE = 0,
@@ -29,13 +30,6 @@ constexpr int RANGE_END = -1;
 struct SketchInterval {
   int from = RANGE_END;
   int to = RANGE_END;
-};
-
-// The exact forms of a point's x and y ("-sqrt(3)/3", "-5/9"); empty when
-// there is none.
-struct PointForms {
-  std::string x;
-  std::string y;
 };
 
 // A value of f: rounded to the nearest double, and its exact form ("-5/9",
@@ -67,13 +61,13 @@ struct SketchRange {
 };
 
 // The sketch of f over the range, given its certified special points there
-// (ascending, as analyseExactly lists them) and the exact forms of their y
-// (one per point, or empty). Monotony ends at extrema, not at saddle
+// (ascending, as analyseExactly lists them) and their exact forms (one per
+// point, or empty). Monotony ends at extrema, not at saddle
 // points; curvature ends at inflection points, saddle points included.
 // REQUIRES: points are every special point of f in the range.
 CurveSketch sketchCurve(const fmpq_poly_t f, SketchRange range,
                         const std::vector<ExactPoint>& points,
-                        const std::vector<std::string>& yForms);
+                        const std::vector<PointForms>& forms);
 
 // q rounded to the nearest double, ties to even; +-infinity beyond the
 // largest double.

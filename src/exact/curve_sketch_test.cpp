@@ -159,7 +159,10 @@ TEST(CurveSketch, WholeLine) {
   };
   for (const auto& c : cases) {
     Poly f(c.poly);
-    const CurveSketch s = sketchCurve(f.v, {}, c.points, c.yForms);
+    std::vector<PointForms> forms;
+    for (const std::string& y : c.yForms)
+      forms.push_back({"", y});
+    const CurveSketch s = sketchCurve(f.v, {}, c.points, forms);
     EXPECT_EQ(s.yIntercept.exact, c.intercept) << c.name;
     EXPECT_EQ(s.symmetry, c.symmetry) << c.name;
     EXPECT_EQ(s.limitBelow, c.below) << c.name;
@@ -181,7 +184,7 @@ TEST(CurveSketch, IntervalEndsThatArePointsAndEndsThatAreNot) {
   Poly f("3  -9/100 0 1");
   Q low(-3, 10), high(3, 10);
   const std::vector<ExactPoint> points = {at(-0.3, 0, Z), at(0, -0.09, MIN), at(0.3, 0, Z)};
-  CurveSketch s = sketchCurve(f.v, {low.v, high.v}, points, {"0", "-9/100", "0"});
+  CurveSketch s = sketchCurve(f.v, {low.v, high.v}, points, {{"", "0"}, {"", "-9/100"}, {"", "0"}});
   EXPECT_EQ(stretches(s.decreasing), "[0, 1]");
   EXPECT_EQ(stretches(s.increasing), "[1, 2]");
   EXPECT_EQ(stretches(s.convex), "[0, 2]");
@@ -191,7 +194,8 @@ TEST(CurveSketch, IntervalEndsThatArePointsAndEndsThatAreNot) {
   // Over [-1/5, 1]: the left end is no point, the right end's value is the
   // greatest.
   Q left(-1, 5), right(1, 1);
-  s = sketchCurve(f.v, {left.v, right.v}, {at(0, -0.09, MIN), at(0.3, 0, Z)}, {"-9/100", "0"});
+  s = sketchCurve(f.v, {left.v, right.v}, {at(0, -0.09, MIN), at(0.3, 0, Z)},
+                  {{"", "-9/100"}, {"", "0"}});
   EXPECT_EQ(stretches(s.decreasing), "[-, 0]");
   EXPECT_EQ(stretches(s.increasing), "[0, -]");
   EXPECT_EQ(bound(s.atLower), "-1/20");

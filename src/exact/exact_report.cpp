@@ -33,9 +33,10 @@ std::string labelWords(const ExactPoint& point) {
   return words;
 }
 
-// " = form", or nothing when there is no form.
-std::string formPart(const std::string& form) {
-  return form.empty() ? std::string() : " = " + form;
+// " = form", or nothing when there is no form or it only repeats the
+// decimal ("1 = 1").
+std::string formPart(const std::string& decimal, const std::string& form) {
+  return form.empty() || form == decimal ? std::string() : " = " + form;
 }
 
 void printPointLines(const ExactReportInput& report, const std::vector<int>& which) {
@@ -243,9 +244,11 @@ std::string exactPointLine(const ExactPoint& point, const PointForms& forms) {
   const ReportRow row = rowOfPoint(point);
   const std::string x = formatNumber(row.x);
   // As printNumber: a blank stands where a minus sign would.
-  std::string line = row.label + " " + (x[0] == '-' ? "" : " ") + x + formPart(forms.x);
-  if ((point.labels & LABEL_ZERO) == 0)
-    line += " (y = " + formatNumber(row.y) + formPart(forms.y) + ")";
+  std::string line = row.label + " " + (x[0] == '-' ? "" : " ") + x + formPart(x, forms.x);
+  if ((point.labels & LABEL_ZERO) == 0) {
+    const std::string y = formatNumber(row.y);
+    line += " (y = " + y + formPart(y, forms.y) + ")";
+  }
   return line;
 }
 

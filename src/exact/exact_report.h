@@ -24,8 +24,9 @@ std::string multiplicityWord(int multiplicity);
 ReportRow rowOfPoint(const ExactPoint& point);
 
 // One point's report line without the line break: the label column, x,
-// " = " and its exact form when it has one, and for a point that is no zero
-// " (y = ", y, " = " and its form, ")":
+// " = " and its exact form when it has one that differs from the decimal
+// text, and for a point that is no zero " (y = ", y, " = " and its form
+// likewise, ")":
 //   " Wendepunkt  -0.5773502691896258 = -sqrt(3)/3 (y = -0.5555555555555556 = -5/9)"
 std::string exactPointLine(const ExactPoint& point, const PointForms& forms);
 

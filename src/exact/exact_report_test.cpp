@@ -132,8 +132,9 @@ TEST(ExactPointLine, ExactFormsFollowTheDecimals) {
             " Wendepunkt  -0.5773502691896258 = -sqrt(3)/3 (y = -0.5555555555555556 = -5/9)");
   EXPECT_EQ(exactPointLine(inflection, {}),
             " Wendepunkt  -0.5773502691896258 (y = -0.5555555555555556)");
-  EXPECT_EQ(exactPointLine(doubleZero, {"1", "0"}), " doppelte Nullstelle     Minimum   1 = 1");
-  EXPECT_EQ(exactPointLine(saddle, {"0", "1"}), " Sattelpunkt  Wendepunkt   0 = 0 (y = 1 = 1)");
+  // A form that only repeats the decimal is left out.
+  EXPECT_EQ(exactPointLine(doubleZero, {"1", "0"}), " doppelte Nullstelle     Minimum   1");
+  EXPECT_EQ(exactPointLine(saddle, {"0", "1"}), " Sattelpunkt  Wendepunkt   0 (y = 1)");
   EXPECT_EQ(exactPointLine(maximum, {"5/2", ""}), "    Maximum   2.5 = 5/2 (y = 4)");
 }
 
