@@ -3,8 +3,8 @@
 // coefficients, classic polynomials), Wilkinson's degree-20 polynomial,
 // (x-1)^4, and hostile input of degree 200: random huge and tiny
 // coefficients, and zeros 2^-1010 and 2^-4040 apart. The whole sketch
-// (every real point, the curve sketch) on the same mix and Wilkinson's
-// polynomial.
+// (every real point, exact forms, the curve sketch) on the same mix and
+// Wilkinson's polynomial.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -93,11 +93,12 @@ void BM_ExactFourfoldZero(benchmark::State& state) {
 }
 BENCHMARK(BM_ExactFourfoldZero)->Unit(benchmark::kMicrosecond);
 
-// Every real point and the curve sketch: what polyvista-exact computes
-// before it writes.
+// Every real point, its exact forms and the curve sketch: what
+// polyvista-exact computes before it writes.
 CurveSketch wholeSketch(const Polynomial& p) {
   const ExactAnalysis analysis = analyseExactly(rationalPolynomialOf(p), std::nullopt);
-  return sketchCurve(analysis.polynomial.v, {}, analysis.points, {});
+  const std::vector<PointForms> forms = exactFormsOf(analysis.polynomial.v, analysis.points);
+  return sketchCurve(analysis.polynomial.v, {}, analysis.points, forms);
 }
 
 void BM_SketchDegreeUpTo10Median(benchmark::State& state) {
