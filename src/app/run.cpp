@@ -48,6 +48,8 @@ int runPolyvista(int argc, char** argv) {
   }
 
   printReport(polynomial, rows);
+  // The report's echo, if a host asked for one, ends with the report.
+  setWindowTextEcho(false);
   double plotRange = autoPlotRange(rows, options.valueRange);
   if (graphics && !windowOpen) {
     // No display, or a size no window can have: the report stands on the

@@ -24,8 +24,8 @@ constexpr const char* HELP_BEFORE_EXAMPLE[] = {
     "",
     "          k[x^n] k[x^(n-1)] k[x^(n-2)] ... k[x^(n-n)]",
     "",
-    "     Beispiel: Der Aufruf f\x81"
-    "r das Polynom  -x^3 +3*x^2 -3,5  lautet:",
+    // "r" is no hexadecimal digit, so the escape ends before it.
+    "     Beispiel: Der Aufruf f\x81r das Polynom  -x^3 +3*x^2 -3,5  lautet:",
 };
 
 constexpr const char* HELP_AFTER_EXAMPLE[] = {

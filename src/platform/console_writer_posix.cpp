@@ -13,11 +13,28 @@
 #include "platform/console_writer.h"
 #include "platform/text_output.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// Compiled to WebAssembly, every standard stream claims to be a terminal of
+// a UTF-8 locale; only node, if it runs the program, knows better. On the
+// browser page there is no terminal.
+EM_JS(int, hostTerminalWantsUtf8, (int fd), {
+  if (typeof process == = "undefined" || !process.versions || !process.versions.node) return 0;
+  if (!require("tty").isatty(fd)) return 0;
+  var locale = process.env.LC_ALL || process.env.LC_CTYPE || process.env.LANG || "";
+  return / utf - ? 8 / i.test(locale) ? 1 : 0;
+});
+#endif
+
 namespace {
 
 // Only a terminal whose locale says UTF-8 gets converted text. The global
 // locale is left alone so that no number conversion can ever depend on it.
 bool terminalWantsUtf8(int fd) {
+#ifdef __EMSCRIPTEN__
+  return hostTerminalWantsUtf8(fd) != 0;
+#endif
   if (!isatty(fd)) return false;
   locale_t user = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
   if (user == static_cast<locale_t>(nullptr)) return false;

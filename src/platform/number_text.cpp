@@ -6,15 +6,25 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 int formatNumberInto(double x, char* out) {
+#ifdef POLYVISTA_HAVE_FLOAT_CHARCONV
   // to_chars with a precision behaves exactly like printf's "%.16g" in the
   // "C" locale, and is several times faster than snprintf.
   std::to_chars_result r =
       std::to_chars(out, out + NUMBER_TEXT_CAPACITY, x, std::chars_format::general, 16);
   return static_cast<int>(r.ptr - out);
+#else
+  // A standard library without floating-point to_chars: printf itself. The
+  // program never sets a locale, so "." is the decimal point.
+  char text[NUMBER_TEXT_CAPACITY + 1];
+  const int length = std::snprintf(text, sizeof text, "%.16g", x);
+  std::memcpy(out, text, static_cast<size_t>(length));
+  return length;
+#endif
 }
 
 std::string formatNumber(double x) {
@@ -117,6 +127,7 @@ double strtodInCLocale(const char* text, char** end) {
 }
 #endif
 
+#ifdef POLYVISTA_HAVE_FLOAT_CHARCONV
 // The texts the program itself produces are plain decimals; from_chars reads
 // those without a copy. Anything it cannot settle goes to strtod.
 bool isPlainDecimal(std::string_view text) {
@@ -134,6 +145,7 @@ bool isPlainDecimal(std::string_view text) {
   }
   return true;
 }
+#endif
 
 double parseWithStrtod(std::string_view text) {
   std::string copy(text);
@@ -155,11 +167,13 @@ double parseNumber(std::string_view text) {
   if (begin == std::string_view::npos) return 0.0;
   text.remove_prefix(begin);
   if (text.size() >= 2 && text[0] == '&') return parseBasedInteger(text);
+#ifdef POLYVISTA_HAVE_FLOAT_CHARCONV
   if (isPlainDecimal(text)) {
     double value = 0.0;
     std::from_chars_result r = std::from_chars(text.data(), text.data() + text.size(), value);
     if (r.ec == std::errc()) return value;
   }
+#endif
   return parseWithStrtod(text);
 }
 

@@ -15,6 +15,8 @@ namespace {
 // errno of the first failed write to standard output, or 0.
 int firstWriteError = 0;
 
+bool windowTextEcho = false;
+
 void noteWriteError(int errorNumber) {
   if (firstWriteError == 0) firstWriteError = errorNumber != 0 ? errorNumber : EIO;
 }
@@ -67,10 +69,15 @@ std::string convertCp850ToUtf8(std::string_view text) {
   return out;
 }
 
+void setWindowTextEcho(bool echo) {
+  if (windowTextEcho && !echo) flushTextOutput();
+  windowTextEcho = echo;
+}
+
 void printText(std::string_view text, bool lineBreak) {
   if (windowIsOpen()) {
     windowPrintText(text, lineBreak);
-    return;
+    if (!windowTextEcho) return;
   }
   writeStream(text, CONSOLE_OUTPUT);
   if (lineBreak) writeStream("\r\n", CONSOLE_OUTPUT);

@@ -17,6 +17,12 @@ void printText(std::string_view text, bool lineBreak);
 // if lineBreak is set. The window never receives it.
 void printErrorText(std::string_view text, bool lineBreak);
 
+// While set, text written into the window goes to standard output as well,
+// as it would without the window. The browser page shows the report this
+// way as text above the window's picture. Clearing it flushes standard
+// output. Off at the start.
+void setWindowTextEcho(bool echo);
+
 // Writes formatNumber(x) at the cursor, with one blank in front unless the
 // text starts with "-". No line break.
 void printNumber(double x);

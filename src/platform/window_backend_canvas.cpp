@@ -1,0 +1,98 @@
+// Canvas window backend: the window of the browser page. The program runs
+// in a Web Worker; its frames go to the page, which draws them on a canvas,
+// and the page's keys and wheel notches come back as queued keys. The
+// page's side of each call is in window_backend_canvas.js. Without a page
+// (under node) no window opens.
+#include <emscripten.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/screen.h"
+#include "platform/typed_key.h"
+#include "platform/window_backend.h"
+
+extern "C" {
+// 1 when a page shows the window of this size, titled title; 0 without one.
+int canvasWindowOpen(int32_t width, int32_t height, const char* title);
+void canvasWindowClose();
+// Sends width x height pixels, 4 bytes each in the order red, green, blue,
+// alpha, to the page.
+void canvasWindowPresent(const uint8_t* rgba, int32_t width, int32_t height);
+// Keys the page has sent and the program has not taken yet.
+int canvasWindowKeyCount();
+// The oldest of them: a typed character as its Unicode code (control
+// characters included), or a key that types none as minus its code.
+int canvasWindowTakeKey();
+// Suspends the program for at least milliseconds; while no key waits it
+// sleeps until one arrives or idleMilliseconds pass, whichever is later.
+// The page's messages are received meanwhile.
+void canvasWindowPause(int32_t milliseconds, int32_t idleMilliseconds);
+}
+
+namespace {
+
+// How long an idle pause sleeps at most before the program looks again.
+constexpr int32_t IDLE_WAKE_MS = 100;
+
+// The window's title: the program's name.
+constexpr const char* WINDOW_TITLE = "polyvista";
+
+bool windowShown = false;
+std::vector<uint32_t> rgba;
+
+// The framebuffer's ARGB words as canvas pixels; the alpha byte of the
+// window has no visible effect, so every pixel is opaque.
+void convertToCanvasPixels(const Surface& framebuffer) {
+  rgba.resize(framebuffer.pixels.size());
+  for (size_t i = 0; i < rgba.size(); ++i) {
+    const uint32_t argb = framebuffer.pixels[i];
+    const uint32_t red = (argb >> 16) & 0xFF;
+    const uint32_t green = (argb >> 8) & 0xFF;
+    const uint32_t blue = argb & 0xFF;
+    // Little-endian memory: the bytes red, green, blue, alpha.
+    rgba[i] = 0xFF000000u | (blue << 16) | (green << 8) | red;
+  }
+}
+
+void queuePageKey(int key) {
+  if (key < 0) {
+    const char pair[2] = {static_cast<char>(255), static_cast<char>(-key)};
+    queueKey(std::string_view(pair, 2));
+  } else {
+    queueKey(std::string(1, static_cast<char>(cp437ByteFor(static_cast<uint32_t>(key)))));
+  }
+}
+
+}  // namespace
+
+bool backendOpenWindow(int32_t width, int32_t height) {
+  windowShown = canvasWindowOpen(width, height, WINDOW_TITLE) != 0;
+  return windowShown;
+}
+
+void backendCloseWindow() {
+  if (windowShown) canvasWindowClose();
+  windowShown = false;
+  rgba = {};
+}
+
+void backendPresent(const Surface& framebuffer) {
+  if (!windowShown) return;
+  convertToCanvasPixels(framebuffer);
+  canvasWindowPresent(reinterpret_cast<const uint8_t*>(rgba.data()), framebuffer.width,
+                      framebuffer.height);
+}
+
+bool backendPumpEvents() {
+  while (canvasWindowKeyCount() > 0)
+    queuePageKey(canvasWindowTakeKey());
+  return false;
+}
+
+void backendPause(int32_t milliseconds) {
+  if (milliseconds <= 0) return;
+  const bool idle = windowShown && queuedKeyCount() == 0 && canvasWindowKeyCount() == 0;
+  canvasWindowPause(milliseconds, idle ? IDLE_WAKE_MS : 0);
+}

@@ -1,0 +1,59 @@
+// Canvas window backend, the page's side (an emscripten JavaScript library):
+// the calls of window_backend_canvas.cpp go to the host object that the Web
+// Worker gives the module as Module.canvasHost. The host posts the frames to
+// the page and collects the keys the page sends:
+//   open(width, height, title), close(), present(rgbaBytes, width, height),
+//   keys: an array of key numbers (see canvasWindowTakeKey),
+//   wake: set while the program sleeps; the host calls it when a key comes.
+// Without a host (under node) no window opens.
+mergeInto(LibraryManager.library, {
+  canvasWindowOpen: function(width, height, title) {
+    var host = Module['canvasHost'];
+    if (!host) return 0;
+    host.open(width, height, UTF8ToString(title));
+    return 1;
+  },
+
+  canvasWindowClose: function() {
+    Module['canvasHost'].close();
+  },
+
+  canvasWindowPresent: function(rgba, width, height) {
+    // A copy: the page receives it as its own buffer.
+    Module['canvasHost'].present(HEAPU8.slice(rgba, rgba + width * height * 4), width, height);
+  },
+
+  canvasWindowKeyCount: function() {
+    var host = Module['canvasHost'];
+    return host ? host.keys.length : 0;
+  },
+
+  canvasWindowTakeKey: function() {
+    return Module['canvasHost'].keys.shift();
+  },
+
+  // The program sleeps in the worker's event loop, so the page's messages
+  // (keys) arrive meanwhile; the worker does nothing until a key comes or
+  // the time is over.
+  canvasWindowPause__deps: ['$safeSetTimeout'],
+  canvasWindowPause: function(milliseconds, idleMilliseconds) {
+    Asyncify.handleSleep(function(wakeUp) {
+      var host = Module['canvasHost'];
+      var start = performance.now();
+      var finished = false;
+      function finish() {
+        if (finished) return;
+        finished = true;
+        if (host) host.wake = null;
+        var rest = milliseconds - (performance.now() - start);
+        if (rest > 0) {
+          safeSetTimeout(wakeUp, rest);
+        } else {
+          wakeUp();
+        }
+      }
+      if (host && idleMilliseconds > 0) host.wake = finish;
+      safeSetTimeout(finish, Math.max(milliseconds, idleMilliseconds));
+    });
+  },
+});
