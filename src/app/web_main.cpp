@@ -1,10 +1,14 @@
 // Entry point of polyvista on the browser page (a Web Worker runs it): the
 // page shows the report as text above the window, so the report written
 // into the window goes to standard output too.
+#include <cstdlib>
+
 #include "app/run.h"
 #include "platform/text_output.h"
 
 int main(int argc, char** argv) {
   setWindowTextEcho(true);
-  return runPolyvista(argc, argv);
+  // The program sleeps while it waits for keys, and main's caller has gone
+  // by the time it returns; exit tells the page that the run is over.
+  std::exit(runPolyvista(argc, argv));
 }

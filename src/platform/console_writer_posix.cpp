@@ -19,12 +19,14 @@
 // Compiled to WebAssembly, every standard stream claims to be a terminal of
 // a UTF-8 locale; only node, if it runs the program, knows better. On the
 // browser page there is no terminal.
+// clang-format off
 EM_JS(int, hostTerminalWantsUtf8, (int fd), {
-  if (typeof process == = "undefined" || !process.versions || !process.versions.node) return 0;
+  if (typeof process == "undefined" || !process.versions || !process.versions.node) return 0;
   if (!require("tty").isatty(fd)) return 0;
   var locale = process.env.LC_ALL || process.env.LC_CTYPE || process.env.LANG || "";
-  return / utf - ? 8 / i.test(locale) ? 1 : 0;
+  return locale.toUpperCase().replace("-", "").indexOf("UTF8") >= 0 ? 1 : 0;
 });
+// clang-format on
 #endif
 
 namespace {

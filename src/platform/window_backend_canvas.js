@@ -34,26 +34,29 @@ mergeInto(LibraryManager.library, {
 
   // The program sleeps in the worker's event loop, so the page's messages
   // (keys) arrive meanwhile; the worker does nothing until a key comes or
-  // the time is over.
-  canvasWindowPause__deps: ['$safeSetTimeout'],
+  // the time is over. Plain timers, cleared when no longer needed: a timer
+  // still pending would keep the runtime from ending with the program.
+  canvasWindowPause__deps: ['$callUserCallback'],
   canvasWindowPause: function(milliseconds, idleMilliseconds) {
     Asyncify.handleSleep(function(wakeUp) {
       var host = Module['canvasHost'];
       var start = performance.now();
-      var finished = false;
+      var timer = 0;
+      function resume() {
+        callUserCallback(wakeUp);
+      }
       function finish() {
-        if (finished) return;
-        finished = true;
+        clearTimeout(timer);
         if (host) host.wake = null;
         var rest = milliseconds - (performance.now() - start);
         if (rest > 0) {
-          safeSetTimeout(wakeUp, rest);
+          timer = setTimeout(resume, rest);
         } else {
-          wakeUp();
+          resume();
         }
       }
       if (host && idleMilliseconds > 0) host.wake = finish;
-      safeSetTimeout(finish, Math.max(milliseconds, idleMilliseconds));
+      timer = setTimeout(finish, Math.max(milliseconds, idleMilliseconds));
     });
   },
 });
