@@ -11,9 +11,16 @@
 #include "child_process.h"
 #include "platform/test_files.h"
 
-// The Windows build's tests run polyvista.exe through Wine's loader.
+// The Windows build's tests run polyvista.exe through Wine's loader, the
+// browser build's polyvista.js through node.
 #ifndef POLYVISTA_LAUNCHER
 #define POLYVISTA_LAUNCHER ""
+#endif
+// The name the program calls itself by in the usage and help texts: the
+// Windows program started by Wine gets its Windows path as argv[0], which
+// ends in polyvista.exe.
+#ifndef POLYVISTA_CALL_NAME
+#define POLYVISTA_CALL_NAME "polyvista"
 #endif
 
 namespace {
@@ -43,11 +50,12 @@ void expectClean(const ChildRun& run, const std::string& what) {
 
 const std::string GOLDEN = POLYVISTA_GOLDEN_DIR;
 
-// A golden text as the program writes it when called as callName: the
-// files hold the texts for "polyvista", and a program started by Wine is
-// called by its Windows path, which ends in "polyvista.exe".
+const std::string CALL_NAME = POLYVISTA_CALL_NAME;
+
+// A golden text as the program writes it when called as CALL_NAME: the
+// files hold the texts for "polyvista".
 std::string goldenText(const std::string& file) {
-  const std::string callName = LAUNCHER.empty() ? "polyvista" : "polyvista.exe";
+  const std::string& callName = CALL_NAME;
   std::string text = readFileBytes(GOLDEN + "/" + file);
   const std::string golden = "polyvista ";
   for (size_t at = text.find(golden); at != std::string::npos;
@@ -141,6 +149,26 @@ TEST(ProgramOutput, UsageText) {
   }
 }
 
+// The golden reports that the package and browser tests compare with; the
+// derivative switches change only the graph.
+TEST(ProgramOutput, GoldenReports) {
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* file;
+  };
+  const Case cases[] = {
+      {{"1", "0", "-4", "/n"}, "report_1_0_-4.txt"},
+      {{"-1", "3", "0", "-3.5", "/1", "/2", "/3", "/n"}, "report_-1_3_0_-3.5.txt"},
+  };
+  for (const Case& c : cases) {
+    const std::string report = goldenText(c.file);
+    ASSERT_FALSE(report.empty()) << c.file;
+    ChildRun run = runWith(c.arguments);
+    EXPECT_EQ(run.out, report) << c.file;
+    expectClean(run, c.file);
+  }
+}
+
 TEST(ProgramOutput, HelpText) {
   const std::string help = goldenText("help.txt");
   ASSERT_FALSE(help.empty());
@@ -175,7 +203,7 @@ TEST(ProgramOutput, CallNameIsTheLastPathComponent) {
 // Under Wine, argv[0] is the program's Windows path, so a copy of the
 // program under another name shows that name behind the last backslash.
 TEST(ProgramOutput, CallNameOfAProgramStartedFromAWindowsPath) {
-  if (LAUNCHER.empty()) GTEST_SKIP() << "only a launched program has a Windows path";
+  if (CALL_NAME != "polyvista.exe") GTEST_SKIP() << "only the Windows program has a Windows path";
   namespace fs = std::filesystem;
   const fs::path folder =
       fs::temp_directory_path() / ("polyvista-name-" + std::to_string(getpid()));

@@ -255,7 +255,7 @@ async function startRun() {
   watchProgress(run);
   try {
     const module = await compile(program);
-    run.worker.postMessage({type: 'run', script: program.script, module,
+    run.worker.postMessage({type: 'run', name: program.name, script: program.script, module,
       args: splitCommandLine(line)});
   } catch (e) {
     receive(run, {type: 'failed', message: String(e)});

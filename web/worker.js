@@ -1,7 +1,8 @@
 // The Web Worker that runs one program for the page. The page sends
-//   {type: 'run', script, module, args}  once: the program's script (its
-//                                        emscripten glue), its compiled
-//                                        WebAssembly module and arguments;
+//   {type: 'run', name, script, module, args}  once: the program's name,
+//                                        its script (emscripten's glue), its
+//                                        compiled WebAssembly module and the
+//                                        arguments;
 //   {type: 'key', key}                   a key: a typed character as its
 //                                        Unicode code, a key that types
 //                                        none as minus its code.
@@ -50,6 +51,7 @@ function run(message) {
     if (byte !== null) pendingText.push(byte & 0xFF);
   };
   createPolyvista({
+    thisProgram: message.name,
     canvasHost,
     stdout: collect,
     stderr: collect,

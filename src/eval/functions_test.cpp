@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
-
 using FunctionsTest = EvalTest;
 
 TEST_F(FunctionsTest, ComputeWithinTheirDomains) {
