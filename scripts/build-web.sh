@@ -1,18 +1,16 @@
 #!/usr/bin/env bash
 # Builds the browser version into build-web/ with Debian's emscripten:
-#   build-web/site/     the static site (index.html, its scripts, the program
-#                       as polyvista-web.js and .wasm), for any static web
-#                       server, e.g. python3 -m http.server -d build-web/site
-#   build-web/bin/      polyvista.js (and .wasm), the same program for node:
-#                       node build-web/bin/polyvista.js ARGS; and the test
-#                       suite polyvista_tests.js.
-# Installs emscripten and node from Debian first. Nothing is downloaded at
-# build time (no emscripten ports) or at run time.
-# Usage: scripts/build-web.sh [build directory, default build-web] [targets...]
+#   build-web/site/  the static site (index.html, its scripts, the program as
+#                    polyvista-web.js and .wasm) for any static web server,
+#                    e.g. python3 -m http.server -d build-web/site
+#   build-web/bin/   polyvista.js (and .wasm), the same program for node
+#                    (node build-web/bin/polyvista.js ARGS), and the test
+#                    suite polyvista_tests.js
+# Installs emscripten and node from Debian when missing. Nothing is
+# downloaded at build time (no emscripten ports) or at run time
+# (docs/web.md). Arguments, if any, are the targets to build.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-build="${1:-build-web}"
-shift || true
+source "$(dirname "$0")/common.sh"
 
 missing=()
 for p in emscripten nodejs; do
@@ -26,9 +24,11 @@ fi
 
 # The linker's JavaScript tools need Debian's node modules (acorn).
 export NODE_PATH=/usr/share/nodejs
-emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DPOLYVISTA_BENCH=OFF >/dev/null
-if [ $# -gt 0 ]; then
-  cmake --build "$build" -j"$(nproc)" --target "$@"
-else
-  cmake --build "$build" -j"$(nproc)"
-fi
+# FLINT and Arb have no WebAssembly build: the certified program is
+# Linux-only. The tests run under node.
+configure_without_flint "$root/build-web" -DCMAKE_BUILD_TYPE=Release -DPOLYVISTA_BENCH=OFF \
+  -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
+  -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" >/dev/null
+targets=()
+for target in "$@"; do targets+=(--target "$target"); done
+cmake --build "$root/build-web" -j"$jobs" "${targets[@]}"

@@ -3,38 +3,37 @@
 # (scripts/build-web.sh), then checks
 #   1. the test suite compiled to WebAssembly, under node;
 #   2. polyvista.js under node: the golden outputs, and 240 random command
-#      lines against the Linux program of build/;
+#      lines against the Linux program, built in build-web-native/, which
+#      alone is configured with the browser build's bin folder;
 #   3. the page in Debian's headless Chromium, driven by puppeteer-core from
-#      npm (without its browser download), against a static server on
-#      127.0.0.1: report, canvas pixels against polyvista-snapshot, keys,
-#      wheel, links, Stop, a phone-sized screen.
-# Installs emscripten, node, npm and chromium from Debian when missing.
+#      npm (pinned in tests/web/, without its browser download), against a
+#      static server on 127.0.0.1: report, canvas pixels against
+#      polyvista-snapshot, keys, wheel, links, saving, Stop, a phone screen.
+# Installs emscripten, node and chromium from Debian when missing.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-jobs="$(nproc)"
+source "$(dirname "$0")/common.sh"
+cd "$root"
 
-scripts/build-web.sh build-web
+scripts/build-web.sh
 
-missing=()
-for p in chromium npm; do
-  # nodejs from other sources brings its own npm.
-  if [ "$p" = npm ] && command -v npm >/dev/null; then continue; fi
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
+if ! dpkg-query -W -f='${Status}' chromium 2>/dev/null | grep -q 'install ok installed'; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+  apt-get install -y -qq --no-install-recommends chromium </dev/null
 fi
+command -v npm >/dev/null || apt-get install -y -qq --no-install-recommends npm </dev/null
 (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 
 echo "== Test suite as WebAssembly under node"
-ctest --test-dir build-web --no-tests=error --output-on-failure
+run_ctest build-web
 
 echo "== polyvista.js under node against the golden files and the Linux build"
-cmake -S . -B build -DPOLYVISTA_WEB_BIN="$PWD/build-web/bin" >/dev/null
-cmake --build build -j"$jobs" --target polyvista polyvista-snapshot polyvista_web_tests
-ctest --test-dir build -L web --no-tests=error --output-on-failure
+# Only the scan programs are built here, so Debian's shared FLINT serves
+# the configuration.
+configure_without_flint build-web-native -DCMAKE_BUILD_TYPE=Release -DPOLYVISTA_BENCH=OFF \
+  -DPOLYVISTA_WEB_BIN="$root/build-web/bin" >/dev/null
+cmake --build build-web-native -j"$jobs" --target polyvista polyvista-snapshot polyvista_web_tests
+run_ctest build-web-native -L web
 
 echo "== The page in headless Chromium"
-node tests/web/page_test.mjs build-web/site build/bin/polyvista-snapshot tests/golden
+node tests/web/page_test.mjs build-web/site build-web-native/bin/polyvista-snapshot tests/golden

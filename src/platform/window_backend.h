@@ -1,6 +1,7 @@
 // Window backend: shows the framebuffer and collects keys. Exactly one
-// implementation is linked into each executable: SDL for the real window,
-// memory-only for the snapshot tool and the tests.
+// implementation is linked into each executable: SDL (Win32 on Windows) for
+// the real window, canvas for the browser page, memory-only for the
+// snapshot tool and the tests.
 #pragma once
 
 #include <cstdint>

@@ -118,8 +118,6 @@ async function typedRun(page, url) {
 }
 
 async function linkedRun(page, url) {
-  const downloads = path.join(scratch, 'downloads');
-  fs.mkdirSync(downloads);
   await page.goto(`${url}#1 0 -4 /1`);
   await waitForFrames(page, 1);
   check('a # link runs its command line',
@@ -127,16 +125,30 @@ async function linkedRun(page, url) {
       await reportOf(page) === goldenText('report_1_0_-4.txt'));
   await checkPicture(page, 'the linked run shows its window', '', ['1', '0', '-4', '/1']);
 
-  const session = await page.createCDPSession();
-  await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
+  // The page hands the picture to the browser as a link's download; the
+  // link's click is caught here and the picture read back.
+  await page.evaluate(() => {
+    window.savedPictures = [];
+    HTMLAnchorElement.prototype.click = function() {
+      window.savedPictures.push({name: this.download, href: this.href});
+    };
+  });
   await page.click('#save');
-  const saved = path.join(downloads, 'polyvista_1_0_-4_1.png');
-  for (let i = 0; i < 50 && !fs.existsSync(saved); ++i) await new Promise((r) => setTimeout(r, 100));
-  check('the frame is saved as PNG', fs.existsSync(saved), fs.readdirSync(downloads).join(' '));
-  if (fs.existsSync(saved)) {
-    const differing = await pixelsDiffering(page, saved);
-    check('the saved PNG holds the frame', differing === 0, `${differing} pixels differ`);
-  }
+  await page.waitForFunction(() => window.savedPictures.length > 0, {timeout: 5000});
+  const saved = await page.evaluate(async () => {
+    const picture = window.savedPictures[0];
+    const blob = await (await fetch(picture.href)).blob();
+    const bytes = new Uint8Array(await blob.arrayBuffer());
+    let binary = '';
+    for (const b of bytes) binary += String.fromCharCode(b);
+    return {name: picture.name, type: blob.type, base64: btoa(binary)};
+  });
+  check('the frame is saved as a PNG file named after the command line',
+      saved.name === 'polyvista_1_0_-4_1.png' && saved.type === 'image/png', saved.name);
+  const file = path.join(scratch, 'saved.png');
+  fs.writeFileSync(file, Buffer.from(saved.base64, 'base64'));
+  const differing = await pixelsDiffering(page, file);
+  check('the saved PNG holds the frame', differing === 0, `${differing} pixels differ`);
 }
 
 async function textRuns(page, url) {

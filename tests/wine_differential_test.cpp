@@ -1,7 +1,5 @@
-// The ported programs against the Linux polyvista on random command lines:
-// polyvista.exe under Wine, and the browser build's polyvista.js under node
-// (POLYVISTA_LAUNCHER runs the one that is built into this test program).
-// The bytes written, the exit code and the empty error stream must be
+// polyvista.exe under Wine against the Linux polyvista on random command
+// lines: the bytes written, the exit code and the empty error stream must be
 // identical. The lines mix every number form the program reads, switches in
 // both cases, values that end the run with the usage text, and arguments
 // holding blanks, tabs and double quotes, which must reach the Windows
@@ -131,30 +129,28 @@ std::string shown(const std::vector<std::string>& line) {
   return text;
 }
 
-TEST(PortedProgram, WritesTheSameBytesAsTheLinuxProgram) {
+TEST(WindowsProgram, WritesTheSameBytesAsTheLinuxProgram) {
   Random random(20150501);
   std::vector<std::vector<std::string>> lines;
   for (int i = 0; i < COMMAND_LINES; ++i)
     lines.push_back(randomCommandLine(random));
-  ChildSetup launched;
-  launched.launcher = POLYVISTA_LAUNCHER;
-  // A few ported programs at a time: most of a run is Wine or node starting
-  // it.
+  ChildSetup underWine;
+  underWine.launcher = POLYVISTA_LAUNCHER;
+  // A few Windows programs at a time: most of a run is Wine starting it.
   for (size_t first = 0; first < lines.size(); first += PROGRAMS_AT_ONCE) {
     const size_t end = std::min(lines.size(), first + PROGRAMS_AT_ONCE);
     std::vector<StartedChild> started;
     for (size_t i = first; i < end; ++i)
-      started.push_back(startChild(POLYVISTA_EXECUTABLE, lines[i], launched));
+      started.push_back(startChild(POLYVISTA_EXECUTABLE, lines[i], underWine));
     for (size_t i = first; i < end; ++i) {
       const std::vector<std::string>& line = lines[i];
-      const ChildRun ported = finishChild(started[i - first]);
+      const ChildRun onWindows = finishChild(started[i - first]);
       // The Linux program is called by the name Wine gives the Windows one,
-      // which ends in polyvista.exe; node's polyvista.js calls itself
-      // polyvista as well, the extension left out.
+      // which ends in polyvista.exe.
       const ChildRun onLinux = runChild(POLYVISTA_LINUX_EXECUTABLE, line);
-      EXPECT_EQ(ported.out, onLinux.out) << shown(line);
-      EXPECT_EQ(ported.exitCode, 0) << shown(line);
-      EXPECT_EQ(ported.err, "") << shown(line);
+      EXPECT_EQ(onWindows.out, onLinux.out) << shown(line);
+      EXPECT_EQ(onWindows.exitCode, 0) << shown(line);
+      EXPECT_EQ(onWindows.err, "") << shown(line);
       EXPECT_EQ(onLinux.exitCode, 0) << shown(line);
     }
   }
