@@ -6,21 +6,14 @@
 #   build-web/bin/   polyvista.js (and .wasm), the same program for node
 #                    (node build-web/bin/polyvista.js ARGS), and the test
 #                    suite polyvista_tests.js
-# Installs emscripten and node from Debian when missing. Nothing is
-# downloaded at build time (no emscripten ports) or at run time
-# (docs/web.md). Arguments, if any, are the targets to build.
+# Installs emscripten, node and chromium from Debian when missing
+# (scripts/setup.sh --web). Nothing is downloaded at build time (no
+# emscripten ports) or at run time (docs/web.md). Arguments, if any, are the
+# targets to build.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
-missing=()
-for p in emscripten nodejs; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
-fi
+"$root/scripts/setup.sh" --web
 
 # The linker's JavaScript tools need Debian's node modules (acorn).
 export NODE_PATH=/usr/share/nodejs

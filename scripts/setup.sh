@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs what building and testing polyvista needs on Debian 12 (as root),
 # skipping packages that are already there. With --windows only what the
-# Windows cross build and its tests under Wine need.
+# Windows cross build and its tests under Wine need, with --web only what the
+# browser build and its tests need (npm comes with node or from Debian).
 set -euo pipefail
 
 windows_packages=(
   cmake make g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest wine64 wine
 )
+web_packages=(cmake make emscripten nodejs chromium python3 libc-bin)
 packages=(
   g++ cmake make pkg-config
   libgtest-dev libbenchmark-dev
@@ -17,9 +19,16 @@ packages=(
   dpkg-dev file groff-base man-db
   python3
   "${windows_packages[@]}"
+  "${web_packages[@]}"
 )
 if [ "${1:-}" = "--windows" ]; then
   packages=("${windows_packages[@]}")
+elif [ "${1:-}" = "--web" ]; then
+  packages=("${web_packages[@]}")
+fi
+# Node from other sources brings its own npm, which Debian's would replace.
+if ! command -v npm >/dev/null && [ "${1:-}" != "--windows" ]; then
+  packages+=(npm)
 fi
 
 missing=()

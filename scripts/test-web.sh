@@ -9,19 +9,13 @@
 #      npm (pinned in tests/web/, without its browser download), against a
 #      static server on 127.0.0.1: report, canvas pixels against
 #      polyvista-snapshot, keys, wheel, links, saving, Stop, a phone screen.
-# Installs emscripten, node and chromium from Debian when missing.
+# scripts/build-web.sh installs emscripten, node and chromium when missing.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 cd "$root"
 
 scripts/build-web.sh
 
-if ! dpkg-query -W -f='${Status}' chromium 2>/dev/null | grep -q 'install ok installed'; then
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends chromium </dev/null
-fi
-command -v npm >/dev/null || apt-get install -y -qq --no-install-recommends npm </dev/null
 (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 
 echo "== Test suite as WebAssembly under node"

@@ -75,7 +75,8 @@ const context = page.canvas.getContext('2d', {alpha: false});
 
 // Compiled programs, by name: compiled once, instantiated per run.
 const compiled = new Map();
-// The current run: {worker, textBytes, frames, ended, busySince, timer}.
+// The current run: {worker, textBytes, frames, ended, windowOpen, busySince,
+// timer}.
 let current = null;
 let wheelMovement = 0;
 
@@ -174,8 +175,9 @@ function showText(run, bytes) {
 }
 
 // The largest whole number of device pixels per window pixel that fits the
-// page's width and the screen's height; at least one, so that a window
-// wider than a phone's screen may need scrolling.
+// page's width and the screen's height, so that every window pixel is a
+// crisp square. A window wider than the page even at one device pixel per
+// pixel is shrunk to the page's width instead, smoothly.
 function fitCanvas() {
   const width = page.canvas.width;
   const height = page.canvas.height;
@@ -183,7 +185,9 @@ function fitCanvas() {
   const ratio = window.devicePixelRatio || 1;
   const room = page.window.parentElement.clientWidth * ratio;
   const tall = Math.max(window.innerHeight * ratio, height);
-  const scale = Math.max(1, Math.min(Math.floor(room / width), Math.floor(tall / height)));
+  const scale = room >= width ? Math.min(Math.floor(room / width), Math.floor(tall / height)) :
+      room / width;
+  page.canvas.classList.toggle('shrunk', scale < 1);
   page.canvas.style.width = `${(width * scale) / ratio}px`;
   page.canvas.style.height = `${(height * scale) / ratio}px`;
 }
@@ -218,6 +222,7 @@ function receive(run, message) {
       showText(run, message.bytes);
       break;
     case 'open':
+      run.windowOpen = true;
       openWindow(message);
       break;
     case 'frame':
@@ -238,7 +243,7 @@ async function startRun() {
   if (location.hash !== addressFor(line)) history.pushState(null, '', addressFor(line));
   const program = selectedProgram();
   const run = {worker: new Worker('worker.js'), textBytes: [], frames: 0, ended: false,
-    busySince: performance.now(), timer: 0};
+    windowOpen: false, busySince: performance.now(), timer: 0};
   current = run;
   page.report.textContent = '';
   page.window.hidden = true;
@@ -262,8 +267,9 @@ async function startRun() {
   }
 }
 
+// Keys reach the program once its window is open, as on the desktop.
 function sendKey(key) {
-  if (!current || current.ended || current.frames === 0) return;
+  if (!current || current.ended || !current.windowOpen) return;
   if (current.busySince === null) current.busySince = performance.now();
   current.worker.postMessage({type: 'key', key});
 }
@@ -288,7 +294,7 @@ function onCanvasKey(event) {
 // Each notch of the wheel is the key it stands for: away from the user
 // "-", towards the user "+".
 function onWheel(event) {
-  if (!current || current.ended || current.frames === 0) return;
+  if (!current || current.ended || !current.windowOpen) return;
   event.preventDefault();
   wheelMovement += event.deltaY / WHEEL_NOTCH[event.deltaMode];
   while (wheelMovement <= -1) {
