@@ -15,6 +15,11 @@
 
 #include "child_process.h"
 
+// The name the ported program calls itself in its usage and help texts.
+#ifndef POLYVISTA_CALL_NAME
+#define POLYVISTA_CALL_NAME "polyvista.exe"
+#endif
+
 namespace {
 
 constexpr int COMMAND_LINES = 240;
@@ -72,7 +77,7 @@ std::string randomSwitchLetter(Random& random, char letter) {
 }
 
 std::vector<std::string> randomCommandLine(Random& random) {
-  std::vector<std::string> line{"polyvista.exe"};
+  std::vector<std::string> line{POLYVISTA_CALL_NAME};
   const int coefficients = uniformInt(random, 1, 7);
   for (int i = 0; i < coefficients; ++i)
     line.push_back(randomNumber(random));
@@ -145,8 +150,9 @@ TEST(WindowsProgram, WritesTheSameBytesAsTheLinuxProgram) {
     for (size_t i = first; i < end; ++i) {
       const std::vector<std::string>& line = lines[i];
       const ChildRun onWindows = finishChild(started[i - first]);
-      // The Linux program is called by the name Wine gives the Windows one,
-      // which ends in polyvista.exe.
+      // The Linux program is called by the ported program's own name: Wine
+      // gives the Windows one a path that ends in polyvista.exe, node's
+      // polyvista.js calls itself polyvista.
       const ChildRun onLinux = runChild(POLYVISTA_LINUX_EXECUTABLE, line);
       EXPECT_EQ(onWindows.out, onLinux.out) << shown(line);
       EXPECT_EQ(onWindows.exitCode, 0) << shown(line);

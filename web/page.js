@@ -122,12 +122,21 @@ function selectedProgram() {
   return PROGRAMS[page.program.selectedIndex] || PROGRAMS[0];
 }
 
-function compile(program) {
-  if (!compiled.has(program.name)) {
-    compiled.set(program.name, WebAssembly.compileStreaming
-        ? WebAssembly.compileStreaming(fetch(program.wasm))
-        : fetch(program.wasm).then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b)));
+// A server that sends the .wasm file with another type than
+// application/wasm defeats compiling while loading; the file is then
+// compiled once loaded.
+async function compileFrom(file) {
+  try {
+    return await WebAssembly.compileStreaming(fetch(file));
+  } catch (e) {
+    const response = await fetch(file);
+    if (!response.ok) throw new Error(`${file}: ${response.status}`);
+    return WebAssembly.compile(await response.arrayBuffer());
   }
+}
+
+function compile(program) {
+  if (!compiled.has(program.name)) compiled.set(program.name, compileFrom(program.wasm));
   return compiled.get(program.name);
 }
 
