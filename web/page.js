@@ -78,6 +78,9 @@ const compiled = new Map();
 // The current run: {worker, textBytes, frames, ended, windowOpen, busySince,
 // timer}.
 let current = null;
+// A worker with the program instantiated, ready for the next run:
+// {worker, program}.
+let spare = null;
 let wheelMovement = 0;
 
 function setState(state) {
@@ -159,7 +162,8 @@ function endRun(state, text) {
   if (!current || current.ended) return;
   current.ended = true;
   clearInterval(current.timer);
-  current.worker.terminate();
+  // A run still waiting for its worker ends it when it comes.
+  if (current.worker) current.worker.terminate();
   page.stop.hidden = true;
   setState(state);
   say(text);
@@ -246,13 +250,32 @@ function receive(run, message) {
   }
 }
 
+// A worker that has instantiated the program and waits for its arguments.
+async function preparedWorker(program) {
+  const worker = new Worker('worker.js');
+  const module = await compile(program);
+  worker.postMessage({type: 'prepare', name: program.name, script: program.script, module});
+  return worker;
+}
+
+function takeWorker(program) {
+  const taken = spare && spare.program === program ? spare.worker : preparedWorker(program);
+  const next = {program, worker: preparedWorker(program)};
+  spare = next;
+  // A spare that failed is made anew for the run that needs it.
+  next.worker.catch(() => {
+    if (spare === next) spare = null;
+  });
+  return taken;
+}
+
 async function startRun() {
   if (current) endRun('stopped', TEXTS.stopped);
   const line = page.input.value.trim();
   if (location.hash !== addressFor(line)) history.pushState(null, '', addressFor(line));
   const program = selectedProgram();
-  const run = {worker: new Worker('worker.js'), textBytes: [], frames: 0, ended: false,
-    windowOpen: false, busySince: performance.now(), timer: 0};
+  const run = {worker: null, textBytes: [], frames: 0, ended: false, windowOpen: false,
+    busySince: performance.now(), timer: 0};
   current = run;
   page.report.textContent = '';
   page.window.hidden = true;
@@ -260,20 +283,24 @@ async function startRun() {
   document.body.dataset.frames = '0';
   setState('running');
   say('');
-  run.worker.onmessage = (event) => receive(run, event.data);
-  // The worker throws once the program has ended; that is no failure.
-  run.worker.onerror = (event) => {
-    event.preventDefault();
-    if (!run.ended) receive(run, {type: 'failed', message: event.message});
-  };
   watchProgress(run);
   try {
-    const module = await compile(program);
-    run.worker.postMessage({type: 'run', name: program.name, script: program.script, module,
-      args: splitCommandLine(line)});
+    run.worker = await takeWorker(program);
   } catch (e) {
+    run.worker = {terminate() {}};
     receive(run, {type: 'failed', message: String(e)});
+    return;
   }
+  if (run.ended) {
+    run.worker.terminate();
+    return;
+  }
+  run.worker.onmessage = (event) => receive(run, event.data);
+  run.worker.onerror = (event) => {
+    event.preventDefault();
+    receive(run, {type: 'failed', message: event.message});
+  };
+  run.worker.postMessage({type: 'run', args: splitCommandLine(line)});
 }
 
 // Keys reach the program once its window is open, as on the desktop.
@@ -358,7 +385,8 @@ function setUp() {
   window.addEventListener('resize', fitCanvas);
   window.addEventListener('hashchange', runFromAddress);
   window.addEventListener('popstate', runFromAddress);
-  compile(selectedProgram()).then(() => {
+  spare = {program: selectedProgram(), worker: preparedWorker(selectedProgram())};
+  spare.worker.then(() => {
     if (document.body.dataset.state === 'loading') {
       setState('ready');
       say(TEXTS.ready);

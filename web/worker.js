@@ -1,18 +1,18 @@
 // The Web Worker that runs one program for the page. The page sends
-//   {type: 'run', name, script, module, args}  once: the program's name,
-//                                        its script (emscripten's glue), its
-//                                        compiled WebAssembly module and the
-//                                        arguments;
-//   {type: 'key', key}                   a key: a typed character as its
-//                                        Unicode code, a key that types
-//                                        none as minus its code.
+//   {type: 'prepare', name, script, module}  first: the program's name, its
+//                          script (emscripten's glue) and its compiled
+//                          WebAssembly module, which the worker instantiates
+//                          at once, so that a run can start without delay;
+//   {type: 'run', args}    once: runs the program with these arguments;
+//   {type: 'key', key}     a key: a typed character as its Unicode code, a
+//                          key that types none as minus its code.
 // The worker answers
-//   {type: 'text', bytes}                bytes of standard output or error
-//                                        (code page 850, CR LF);
-//   {type: 'open', width, height, title} the window opened;
-//   {type: 'frame', pixels, width, height} the window's picture, RGBA;
-//   {type: 'exit', code}                 the program ended;
-//   {type: 'failed', message}            it could not run on (memory).
+//   {type: 'text', bytes}  bytes of standard output or error (code page 850,
+//                          CR LF);
+//   {type: 'open', width, height, title}  the window opened;
+//   {type: 'frame', pixels, width, height}  the window's picture, RGBA;
+//   {type: 'exit', code}   the program ended;
+//   {type: 'failed', message}  it could not run on (memory).
 // The page ends the worker to stop a run.
 'use strict';
 
@@ -45,12 +45,14 @@ function receiveKey(key) {
   if (canvasHost.wake) canvasHost.wake();
 }
 
-function run(message) {
+let program = null;
+
+function prepare(message) {
   importScripts(message.script);
   const collect = (byte) => {
     if (byte !== null) pendingText.push(byte & 0xFF);
   };
-  createPolyvista({
+  program = createPolyvista({
     thisProgram: message.name,
     canvasHost,
     stdout: collect,
@@ -67,13 +69,12 @@ function run(message) {
       postPendingText();
       postMessage({type: 'failed', message: String(what)});
     },
-  }).then((program) => {
-    program.callMain(message.args);
   });
 }
 
 onmessage = (event) => {
   const message = event.data;
-  if (message.type === 'run') run(message);
+  if (message.type === 'prepare') prepare(message);
+  if (message.type === 'run') program.then((instance) => instance.callMain(message.args));
   if (message.type === 'key') receiveKey(message.key);
 };
