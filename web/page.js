@@ -343,6 +343,19 @@ function onWheel(event) {
   }
 }
 
+// The pointer over the picture, in framebuffer pixels, for programs that
+// show where it points.
+function onPointer(event) {
+  if (!current || current.ended || !current.windowOpen) return;
+  const box = page.canvas.getBoundingClientRect();
+  const scale = box.width / page.canvas.width;
+  const x = Math.floor((event.clientX - box.left) / scale);
+  const y = Math.floor((event.clientY - box.top) / scale);
+  const inPicture = event.type !== 'pointerleave' && x >= 0 && y >= 0 &&
+      x < page.canvas.width && y < page.canvas.height;
+  current.worker.postMessage({type: 'mouse', inPicture, x, y, scale});
+}
+
 function savePicture() {
   const name = `${selectedProgram().name} ${page.input.value.trim()}`
       .replace(/[^A-Za-z0-9.,+-]+/g, '_').slice(0, 80);
@@ -378,6 +391,8 @@ function setUp() {
   page.stop.addEventListener('click', () => endRun('stopped', TEXTS.stopped));
   page.canvas.addEventListener('keydown', onCanvasKey);
   page.canvas.addEventListener('wheel', onWheel, {passive: false});
+  page.canvas.addEventListener('pointermove', onPointer);
+  page.canvas.addEventListener('pointerleave', onPointer);
   for (const button of document.querySelectorAll('[data-key]')) {
     button.addEventListener('click', () => sendKey(Number(button.dataset.key)));
   }

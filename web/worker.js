@@ -5,7 +5,10 @@
 //                          at once, so that a run can start without delay;
 //   {type: 'run', args}    once: runs the program with these arguments;
 //   {type: 'key', key}     a key: a typed character as its Unicode code, a
-//                          key that types none as minus its code.
+//                          key that types none as minus its code;
+//   {type: 'mouse', inPicture, x, y, scale}  the pointer moved: the
+//                          framebuffer pixel under it and the page's pixels
+//                          per framebuffer pixel.
 // The worker answers
 //   {type: 'text', bytes}  bytes of standard output or error (code page 850,
 //                          CR LF);
@@ -28,6 +31,7 @@ function postPendingText() {
 // The window's side in the worker (see window_backend_canvas.js).
 const canvasHost = {
   keys: [],
+  mouse: null,
   wake: null,
   open(width, height, title) {
     postPendingText();
@@ -42,6 +46,11 @@ const canvasHost = {
 
 function receiveKey(key) {
   canvasHost.keys.push(key);
+  if (canvasHost.wake) canvasHost.wake();
+}
+
+function receiveMouse(mouse) {
+  canvasHost.mouse = mouse;
   if (canvasHost.wake) canvasHost.wake();
 }
 
@@ -77,4 +86,5 @@ onmessage = (event) => {
   if (message.type === 'prepare') prepare(message);
   if (message.type === 'run') program.then((instance) => instance.callMain(message.args));
   if (message.type === 'key') receiveKey(message.key);
+  if (message.type === 'mouse') receiveMouse(message);
 };

@@ -1,8 +1,8 @@
 // Canvas window backend: the window of the browser page. The program runs
 // in a Web Worker; its frames go to the page, which draws them on a canvas,
-// and the page's keys and wheel notches come back as queued keys. The
-// page's side of each call is in window_backend_canvas.js. Without a page
-// (under node) no window opens.
+// and the page's keys and wheel notches come back as queued keys, its mouse
+// pointer as the mouse position. The page's side of each call is in
+// window_backend_canvas.js. Without a page (under node) no window opens.
 #include <emscripten.h>
 
 #include <cstdint>
@@ -12,10 +12,12 @@
 #include "platform/screen.h"
 #include "platform/typed_key.h"
 #include "platform/window_backend.h"
+#include "platform/window_mouse.h"
 
 extern "C" {
-// 1 when a page shows the window of this size, titled title; 0 without one.
-int canvasWindowOpen(int32_t width, int32_t height, const char* title);
+// 1 when a page shows the window of this size, titled with the program's
+// name; 0 without one.
+int canvasWindowOpen(int32_t width, int32_t height);
 void canvasWindowClose();
 // Sends width x height pixels, 4 bytes each in the order red, green, blue,
 // alpha, to the page.
@@ -25,6 +27,10 @@ int canvasWindowKeyCount();
 // The oldest of them: a typed character as its Unicode code (control
 // characters included), or a key that types none as minus its code.
 int canvasWindowTakeKey();
+// Where the page last saw the pointer: 1 and the framebuffer pixel in x and
+// y, and the page's pixels per framebuffer pixel in scale, while it is over
+// the picture; 0 otherwise.
+int canvasWindowMouse(int32_t* x, int32_t* y, double* scale);
 // Suspends the program for at least milliseconds; while no key waits it
 // sleeps until one arrives or idleMilliseconds pass, whichever is later.
 // The page's messages are received meanwhile.
@@ -36,11 +42,10 @@ namespace {
 // How long an idle pause sleeps at most before the program looks again.
 constexpr int32_t IDLE_WAKE_MS = 100;
 
-// The window's title: the program's name.
-constexpr const char* WINDOW_TITLE = "polyvista";
-
 bool windowShown = false;
 std::vector<uint32_t> rgba;
+// The pointer as last taken in with the keys.
+MousePosition mouse;
 
 // The framebuffer's ARGB words as canvas pixels; the alpha byte of the
 // window has no visible effect, so every pixel is opaque.
@@ -68,7 +73,7 @@ void queuePageKey(int key) {
 }  // namespace
 
 bool backendOpenWindow(int32_t width, int32_t height) {
-  windowShown = canvasWindowOpen(width, height, WINDOW_TITLE) != 0;
+  windowShown = canvasWindowOpen(width, height) != 0;
   return windowShown;
 }
 
@@ -76,6 +81,7 @@ void backendCloseWindow() {
   if (windowShown) canvasWindowClose();
   windowShown = false;
   rgba = {};
+  mouse = {};
 }
 
 void backendPresent(const Surface& framebuffer) {
@@ -88,7 +94,17 @@ void backendPresent(const Surface& framebuffer) {
 bool backendPumpEvents() {
   while (canvasWindowKeyCount() > 0)
     queuePageKey(canvasWindowTakeKey());
+  if (windowShown) {
+    MousePosition seen;
+    seen.inPicture = canvasWindowMouse(&seen.x, &seen.y, &seen.screenPixels) != 0;
+    mouse = seen.inPicture ? seen : MousePosition{};
+  }
   return false;
+}
+
+MousePosition mousePosition() {
+  if (!windowIsOpen()) return {};
+  return mouse;
 }
 
 void backendPause(int32_t milliseconds) {

@@ -4,13 +4,16 @@
 // the page and collects the keys the page sends:
 //   open(width, height, title), close(), present(rgbaBytes, width, height),
 //   keys: an array of key numbers (see canvasWindowTakeKey),
-//   wake: set while the program sleeps; the host calls it when a key comes.
+//   mouse: {inPicture, x, y, scale}, the pointer as the page last saw it,
+//   wake: set while the program sleeps; the host calls it when a key or a
+//   pointer movement comes.
 // Without a host (under node) no window opens.
 mergeInto(LibraryManager.library, {
-  canvasWindowOpen: function(width, height, title) {
+  // The title is the program file's name without folder and extension.
+  canvasWindowOpen: function(width, height) {
     var host = Module['canvasHost'];
     if (!host) return 0;
-    host.open(width, height, UTF8ToString(title));
+    host.open(width, height, thisProgram.replace(/^.*[\\/]/, '').replace(/\.[^.]*$/, ''));
     return 1;
   },
 
@@ -30,6 +33,15 @@ mergeInto(LibraryManager.library, {
 
   canvasWindowTakeKey: function() {
     return Module['canvasHost'].keys.shift();
+  },
+
+  canvasWindowMouse: function(x, y, scale) {
+    var mouse = Module['canvasHost'].mouse;
+    if (!mouse || !mouse.inPicture) return 0;
+    HEAP32[x >> 2] = mouse.x;
+    HEAP32[y >> 2] = mouse.y;
+    HEAPF64[scale >> 3] = mouse.scale;
+    return 1;
   },
 
   // The program sleeps in the worker's event loop, so the page's messages
