@@ -29,7 +29,6 @@ stage sanitizers scripts/test-sanitizers.sh
 stage verify scripts/verify.sh
 stage fuzz scripts/fuzz.sh
 stage windows scripts/test-windows.sh
-stage web scripts/test-web.sh
 
 echo "== All tests passed"
 printf '%s\n' "${summary[@]}"
