@@ -158,6 +158,8 @@ completion_cases=(
   'polyvista-snapshot out.png "" 1 0 -4 /n / => /i /s /f /w /g /n /1 /2 /3 /?'
   'polyvista-snapshot out.png "" =>'
   'polyvista-snapshot --h => --help'
+  'polyvista-snapshot --e => --exact'
+  'polyvista-snapshot --exact --mouse 1,2 out.png "" 1 0 -4 /n / => /i /s /f /w /g /n /1 /2 /3 /?'
   'evalexpr - => -h --help'
   'evalexpr -h "" =>'
 )
