@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Installs what building and testing polyvista needs on Debian 12 (as root),
 # skipping packages that are already there. With --windows only what the
-# Windows cross build and its tests under Wine need.
+# Windows cross build and its tests under Wine need, with --arm64 only what
+# the ARM64 cross build and its tests under QEMU need.
 set -euo pipefail
 
 windows_packages=(
   cmake make g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest wine64 wine
+)
+arm64_packages=(
+  cmake make g++-aarch64-linux-gnu qemu-user dpkg-dev imagemagick libflint-dev libflint-arb-dev
 )
 packages=(
   g++ cmake make pkg-config
@@ -17,10 +21,12 @@ packages=(
   dpkg-dev file groff-base man-db
   python3
   "${windows_packages[@]}"
+  "${arm64_packages[@]}"
 )
-if [ "${1:-}" = "--windows" ]; then
-  packages=("${windows_packages[@]}")
-fi
+case "${1:-}" in
+  --windows) packages=("${windows_packages[@]}") ;;
+  --arm64) packages=("${arm64_packages[@]}") ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -43,11 +43,15 @@ void expectClean(const ChildRun& run, const std::string& what) {
 
 const std::string GOLDEN = POLYVISTA_GOLDEN_DIR;
 
-// A golden text as the program writes it when called as callName: the
-// files hold the texts for "polyvista", and a program started by Wine is
-// called by its Windows path, which ends in "polyvista.exe".
+// The name the program calls itself by: a launched program sees its own
+// path as argv[0] (a program started by Wine its Windows path, ending in
+// "polyvista.exe").
+const std::string CALL_NAME = std::filesystem::path(POLYVISTA_EXECUTABLE).filename().string();
+
+// A golden text as the program writes it when called as CALL_NAME: the
+// files hold the texts for "polyvista".
 std::string goldenText(const std::string& file) {
-  const std::string callName = LAUNCHER.empty() ? "polyvista" : "polyvista.exe";
+  const std::string callName = LAUNCHER.empty() ? "polyvista" : CALL_NAME;
   std::string text = readFileBytes(GOLDEN + "/" + file);
   const std::string golden = "polyvista ";
   for (size_t at = text.find(golden); at != std::string::npos;
@@ -153,7 +157,8 @@ TEST(ProgramOutput, HelpText) {
 }
 
 TEST(ProgramOutput, CallNameIsTheLastPathComponent) {
-  if (!LAUNCHER.empty()) GTEST_SKIP() << "the launcher chooses argv[0]";
+  if (!LAUNCHER.empty() || *crossBuildEmulator() != '\0')
+    GTEST_SKIP() << "the launcher chooses argv[0]";
   struct Case {
     const char* argument0;
     const char* line;
@@ -175,7 +180,7 @@ TEST(ProgramOutput, CallNameIsTheLastPathComponent) {
 // Under Wine, argv[0] is the program's Windows path, so a copy of the
 // program under another name shows that name behind the last backslash.
 TEST(ProgramOutput, CallNameOfAProgramStartedFromAWindowsPath) {
-  if (LAUNCHER.empty()) GTEST_SKIP() << "only a launched program has a Windows path";
+  if (CALL_NAME != "polyvista.exe") GTEST_SKIP() << "only a Windows program has a Windows path";
   namespace fs = std::filesystem;
   const fs::path folder =
       fs::temp_directory_path() / ("polyvista-name-" + std::to_string(getpid()));
