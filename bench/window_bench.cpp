@@ -5,6 +5,10 @@
 //   counter peak_MB is the process's peak resident memory.
 // - BM_IdleCpu: the share of one core polyvista uses while its window waits
 //   for a key.
+// - BM_ExactFirstFrame, BM_ExactIdleCpu: the same for polyvista-exact
+//   -1 3 0 -3.5, whose window shows the certified points marked.
+// - BM_ReadoutUpdate: the mouse readout of the marked window rewritten for
+//   a new pointer position and shown, without drawing the graph again.
 // - BM_KeyToNewFrame800/factor: a "+" key press sent through the X server
 //   to the SDL window, taken from the queue, the graph redrawn (f and three
 //   derivatives, 800 x 800) and the frame shown at the given scale factor,
@@ -37,6 +41,7 @@
 #include "eval/variables.h"
 #include "platform/screen.h"
 #include "plot/display_loop.h"
+#include "plot/marked_display.h"
 
 namespace {
 
@@ -125,8 +130,20 @@ BENCHMARK(BM_KeyToNewFrame800)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// The arguments of the measured runs: report of three rows, 800 x 856.
-const char* const RUN_ARGUMENTS[] = {"1", "0", "-4"};
+// A measured program: its file, the title of its window, its arguments, and
+// the snapshot tool's switch that runs it.
+struct MeasuredRun {
+  const char* executable;
+  const char* title;
+  std::vector<std::string> arguments;
+  const char* snapshotSwitch;  // "" for polyvista
+};
+
+// polyvista with a report of three rows, 800 x 856; polyvista-exact with
+// its six marked points.
+const MeasuredRun POLYVISTA_RUN = {POLYVISTA_EXECUTABLE, "polyvista", {"1", "0", "-4"}, ""};
+const MeasuredRun EXACT_RUN = {
+    POLYVISTA_EXACT_EXECUTABLE, "polyvista-exact", {"-1", "3", "0", "-3.5"}, "--exact"};
 
 // RGB pixels of a PNG file, row after row; empty when it cannot be read.
 std::vector<uint32_t> readPngPixels(const std::string& path, int& width, int& height) {
@@ -149,11 +166,12 @@ struct ExpectedFrame {
   int height = 0;
 };
 
-ExpectedFrame snapshotFrame() {
+ExpectedFrame snapshotFrame(const MeasuredRun& run) {
   const std::string path = "/tmp/window_bench_" + std::to_string(getpid()) + ".png";
-  std::string command = std::string(POLYVISTA_SNAPSHOT) + " " + path + " ''";
-  for (const char* a : RUN_ARGUMENTS)
-    command += std::string(" ") + a;
+  std::string command =
+      std::string(POLYVISTA_SNAPSHOT) + " " + run.snapshotSwitch + " " + path + " ''";
+  for (const std::string& a : run.arguments)
+    command += " " + a;
   ExpectedFrame frame;
   if (std::system((command + " >/dev/null").c_str()) != 0) return frame;
   frame.pixels = readPngPixels(path, frame.width, frame.height);
@@ -165,10 +183,10 @@ int ignoreXErrors(Display*, XErrorEvent*) {
   return 0;
 }
 
-// The window named polyvista among the top-level windows and their
+// The window with the given title among the top-level windows and their
 // children (a window manager puts a frame around it); None when there is
 // none yet.
-Window findPolyvistaWindow(Display* display, Window parent, int depth) {
+Window findPolyvistaWindow(Display* display, Window parent, int depth, const std::string& name) {
   Window root = None;
   Window parentOfParent = None;
   Window* children = nullptr;
@@ -178,10 +196,11 @@ Window findPolyvistaWindow(Display* display, Window parent, int depth) {
   for (unsigned i = 0; i < count && found == None; ++i) {
     char* title = nullptr;
     if (XFetchName(display, children[i], &title) && title != nullptr) {
-      if (std::string(title) == "polyvista") found = children[i];
+      if (title == name) found = children[i];
       XFree(title);
     }
-    if (found == None && depth > 0) found = findPolyvistaWindow(display, children[i], depth - 1);
+    if (found == None && depth > 0)
+      found = findPolyvistaWindow(display, children[i], depth - 1, name);
   }
   if (children != nullptr) XFree(children);
   return found;
@@ -207,14 +226,16 @@ bool showsFrame(Display* display, Window window, const ExpectedFrame& expected) 
   return same;
 }
 
-pid_t startPolyvista() {
+pid_t startPolyvista(const MeasuredRun& run) {
   const pid_t pid = fork();
   if (pid == 0) {
-    std::vector<char*> argv = {const_cast<char*>("polyvista")};
-    for (const char* a : RUN_ARGUMENTS)
-      argv.push_back(const_cast<char*>(a));
+    // The report of polyvista-exact goes to the console: not measured.
+    if (std::freopen("/dev/null", "w", stdout) == nullptr) _exit(126);
+    std::vector<char*> argv = {const_cast<char*>(run.title)};
+    for (const std::string& a : run.arguments)
+      argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    execv(POLYVISTA_EXECUTABLE, argv.data());
+    execv(run.executable, argv.data());
     _exit(127);
   }
   return pid;
@@ -223,10 +244,10 @@ pid_t startPolyvista() {
 // Waits until the window of the run shows the expected frame; false after
 // 10 s.
 // Checks every 2 ms, which keeps the X server free for the program.
-bool awaitFrame(Display* display, const ExpectedFrame& expected) {
+bool awaitFrame(Display* display, const ExpectedFrame& expected, const MeasuredRun& run) {
   const Clock::time_point limit = Clock::now() + std::chrono::seconds(10);
   while (Clock::now() < limit) {
-    const Window window = findPolyvistaWindow(display, DefaultRootWindow(display), 2);
+    const Window window = findPolyvistaWindow(display, DefaultRootWindow(display), 2, run.title);
     if (window != None && showsFrame(display, window, expected)) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
@@ -242,14 +263,19 @@ long endPolyvista(pid_t pid) {
   return usage.ru_maxrss;
 }
 
-Display* openBenchDisplay(benchmark::State& state, ExpectedFrame& expected) {
+Display* openBenchDisplay(benchmark::State& state, ExpectedFrame& expected,
+                          const MeasuredRun& run) {
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) {
     state.SkipWithError("no X display: run under xvfb-run");
     return nullptr;
   }
   XSetErrorHandler(ignoreXErrors);
-  expected = snapshotFrame();
+  // The pointer in the screen's corner, away from the window: a pointer
+  // over the exact window would show its readout.
+  XWarpPointer(display, None, DefaultRootWindow(display), 0, 0, 0, 0, 0, 0);
+  XFlush(display);
+  expected = snapshotFrame(run);
   if (expected.pixels.empty()) {
     state.SkipWithError("polyvista-snapshot gave no picture");
     XCloseDisplay(display);
@@ -272,16 +298,16 @@ double cpuSeconds(pid_t pid) {
   return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-void BM_FirstFrame(benchmark::State& state) {
+void measureFirstFrame(benchmark::State& state, const MeasuredRun& run) {
   ExpectedFrame expected;
-  Display* display = openBenchDisplay(state, expected);
+  Display* display = openBenchDisplay(state, expected, run);
   if (display == nullptr) return;
   long peak = 0;
   double cpu = 0;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
-    const pid_t pid = startPolyvista();
-    const bool shown = awaitFrame(display, expected);
+    const pid_t pid = startPolyvista(run);
+    const bool shown = awaitFrame(display, expected, run);
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     state.SetIterationTime(seconds);
     cpu += cpuSeconds(pid);
@@ -297,6 +323,10 @@ void BM_FirstFrame(benchmark::State& state) {
   state.counters["cpu_ms"] = cpu * 1000.0 / static_cast<double>(state.iterations());
   XCloseDisplay(display);
 }
+
+void BM_FirstFrame(benchmark::State& state) {
+  measureFirstFrame(state, POLYVISTA_RUN);
+}
 // One run per repetition, so that the median is that of single runs.
 BENCHMARK(BM_FirstFrame)
     ->Unit(benchmark::kMillisecond)
@@ -305,14 +335,24 @@ BENCHMARK(BM_FirstFrame)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);
 
-void BM_IdleCpu(benchmark::State& state) {
+void BM_ExactFirstFrame(benchmark::State& state) {
+  measureFirstFrame(state, EXACT_RUN);
+}
+BENCHMARK(BM_ExactFirstFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
+void measureIdleCpu(benchmark::State& state, const MeasuredRun& run) {
   ExpectedFrame expected;
-  Display* display = openBenchDisplay(state, expected);
+  Display* display = openBenchDisplay(state, expected, run);
   if (display == nullptr) return;
   double share = 0;
   for (auto _ : state) {
-    const pid_t pid = startPolyvista();
-    if (!awaitFrame(display, expected)) {
+    const pid_t pid = startPolyvista(run);
+    if (!awaitFrame(display, expected, run)) {
       endPolyvista(pid);
       state.SkipWithError("the window never showed the snapshot's pixels");
       break;
@@ -327,7 +367,71 @@ void BM_IdleCpu(benchmark::State& state) {
   state.counters["cpu_percent"] = share * 100.0;
   XCloseDisplay(display);
 }
+void BM_IdleCpu(benchmark::State& state) {
+  measureIdleCpu(state, POLYVISTA_RUN);
+}
 BENCHMARK(BM_IdleCpu)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ExactIdleCpu(benchmark::State& state) {
+  measureIdleCpu(state, EXACT_RUN);
+}
+BENCHMARK(BM_ExactIdleCpu)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The marked window of x^4 - 2x^2 at 800 pixels with its seven points
+// (rows as the report writes them), in the real SDL window; the pointer
+// alternates between a free place and the inflection point's marker, and
+// each update is shown before the next.
+void BM_ReadoutUpdate(benchmark::State& state) {
+  MarkedGraph graph;
+  graph.f = Polynomial{{1, 0, -2, 0, 0}};
+  graph.plotRange = 3;
+  graph.polynomialLine = "    Polynom  x^4 +0x^3 -2x^2 +0x +0";
+  const struct {
+    double x;
+    double y;
+    uint32_t marks;
+    const char* text;
+  } points[] = {
+      {-1.414213562373095, 0, MARK_ZERO, " Nullstelle  -1.414213562373095"},
+      {-1, -1, MARK_MINIMUM, "    Minimum  -1 (y = -1)"},
+      {-0.5773502691896257, -0.5555555555555556, MARK_INFLECTION,
+       " Wendepunkt  -0.5773502691896257 (y = -0.5555555555555556)"},
+      {0, 0, MARK_ZERO | MARK_MAXIMUM, " doppelte Nullstelle     Maximum   0"},
+      {0.5773502691896257, -0.5555555555555556, MARK_INFLECTION,
+       " Wendepunkt   0.5773502691896257 (y = -0.5555555555555556)"},
+      {1, -1, MARK_MINIMUM, "    Minimum   1 (y = -1)"},
+      {1.414213562373095, 0, MARK_ZERO, " Nullstelle   1.414213562373095"},
+  };
+  for (const auto& p : points) {
+    graph.rows.push_back(
+        {{p.x, p.y, p.marks, static_cast<int32_t>(graph.rows.size()) + 1}, p.text});
+  }
+  const int32_t height = 800 + 8 * markedTextRows(graph.rows.size(), 800);
+  if (std::getenv("DISPLAY") == nullptr ||
+      !openWindow(800, height, WINDOW_COLOUR_DEPTH, WINDOW_PAGES)) {
+    state.SkipWithError("no X display: run under xvfb-run");
+    return;
+  }
+  defineConstants();
+  MarkedView view = startMarkedView(graph);
+  showMarkedPass(view);
+  pollKey();
+  // Free at (100, 388); on the inflection point's marker at (323, 561).
+  const MousePosition places[] = {{true, 100, 388, 1.0}, {true, 327, 557, 1.0}};
+  int64_t updates = 0;
+  for (auto _ : state) {
+    if (!updateReadout(view, places[updates % 2])) {
+      state.SkipWithError("the readout did not change");
+      break;
+    }
+    pollKey();  // shows the new status row
+    ++updates;
+  }
+  state.counters["updates"] = static_cast<double>(updates);
+  destroyImage(view.image);
+  closeWindow();
+}
+BENCHMARK(BM_ReadoutUpdate)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

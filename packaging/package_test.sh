@@ -2,12 +2,17 @@
 # Builds the Debian package from a build directory with CPack, checks its
 # contents and control fields, unpacks it into a throw-away root and runs
 # every program, manual page and the bash completion from there.
-# Usage: packaging/package_test.sh BUILD_DIR VERSION PROGRAM...
+# Usage: packaging/package_test.sh BUILD_DIR VERSION ARCHITECTURE PROGRAM...
+# Environment: POLYVISTA_EMULATOR, the program that runs a cross build's
+# programs (qemu-aarch64 for arm64).
 set -uo pipefail
 
 build_dir=$1
 version=$2
-shift 2
+architecture=$3
+shift 3
+# shellcheck disable=SC2206 # the emulator is one word or none
+emulator=(${POLYVISTA_EMULATOR:-})
 programs=("$@")
 source_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -26,7 +31,7 @@ if ! cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/out" >"$work
   echo "FAIL: cpack could not build the package"
   exit 1
 fi
-deb="$work/out/polyvista_${version}_amd64.deb"
+deb="$work/out/polyvista_${version}_${architecture}.deb"
 if [ ! -f "$deb" ]; then
   ls "$work/out"
   echo "FAIL: no package named $(basename "$deb")"
@@ -52,7 +57,7 @@ fi
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = polyvista ] || fail "Package is '$(field Package)'"
 [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)'"
-[ "$(field Architecture)" = amd64 ] || fail "Architecture is '$(field Architecture)'"
+[ "$(field Architecture)" = "$architecture" ] || fail "Architecture is '$(field Architecture)'"
 [ "$(field Section)" = math ] || fail "Section is '$(field Section)'"
 [[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] ||
   fail "Maintainer is '$(field Maintainer)'"
@@ -63,7 +68,7 @@ depends=$(field Depends)
 depends_names=$(echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//')
 libraries=(libc6 libstdc++6 libpng16-16)
 # FLINT and Arb are dependencies only where they are not linked in.
-if ldd "$build_dir/bin/polyvista-exact" | grep -q libflint; then
+if readelf -d "$build_dir/bin/polyvista-exact" | grep -q "NEEDED.*libflint"; then
   libraries+=(libflint17 libflint-arb2)
 fi
 for library in "${libraries[@]}"; do
@@ -76,7 +81,7 @@ root="$work/root"
 dpkg -x "$deb" "$root"
 bin="$root/usr/bin"
 # No display: polyvista must not wait for a key in a window.
-run() { env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$@"; }
+run() { env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "${emulator[@]}" "$@"; }
 
 run "$bin/polyvista" 1 0 -4 /n >"$work/report" 2>"$work/err"
 status=$?
@@ -97,11 +102,11 @@ run "$bin/polyvista-snapshot" >"$work/out.txt" 2>"$work/err"
 status=$?
 [ $status -eq 2 ] && grep -q '^usage: polyvista-snapshot .*OUT.png KEYS' "$work/err" ||
   fail "polyvista-snapshot without arguments: exit $status, $(cat "$work/out.txt" "$work/err")"
-"$bin/evalexpr" -h >"$work/out.txt" 2>"$work/err" </dev/null
+run "$bin/evalexpr" -h >"$work/out.txt" 2>"$work/err" </dev/null
 status=$?
 [ $status -eq 0 ] && grep -q '^usage: evalexpr' "$work/out.txt" ||
   fail "evalexpr -h: exit $status, $(cat "$work/out.txt" "$work/err")"
-"$bin/evalexpr" 1 >"$work/out.txt" 2>"$work/err" </dev/null
+run "$bin/evalexpr" 1 >"$work/out.txt" 2>"$work/err" </dev/null
 status=$?
 [ $status -eq 2 ] && grep -q '^usage: evalexpr' "$work/err" ||
   fail "evalexpr 1: exit $status, $(cat "$work/out.txt" "$work/err")"
@@ -110,7 +115,7 @@ status=$?
 [ $status -eq 0 ] && [ "$(head -c 8 "$work/window.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
   fail "polyvista-snapshot wrote no PNG picture: exit $status, $(cat "$work/err")"
 
-printf '2+3*4\nsqr(-1)\n' | "$bin/evalexpr" >"$work/out.txt" 2>&1
+printf '2+3*4\nsqr(-1)\n' | run "$bin/evalexpr" >"$work/out.txt" 2>&1
 [ "$(cat "$work/out.txt")" = "$(printf '14\t0\n0\t11')" ] || fail "evalexpr wrote: $(cat "$work/out.txt")"
 
 # polyvista-exact refuses an empty command line with its reasons (exit code 2)
@@ -158,6 +163,8 @@ completion_cases=(
   'polyvista-snapshot out.png "" 1 0 -4 /n / => /i /s /f /w /g /n /1 /2 /3 /?'
   'polyvista-snapshot out.png "" =>'
   'polyvista-snapshot --h => --help'
+  'polyvista-snapshot --e => --exact'
+  'polyvista-snapshot --exact --mouse 1,2 out.png "" 1 0 -4 /n / => /i /s /f /w /g /n /1 /2 /3 /?'
   'evalexpr - => -h --help'
   'evalexpr -h "" =>'
 )

@@ -10,6 +10,10 @@
 # optimisation, for the link map of scripts/update-flint-sources.sh; the
 # files compiled are listed in DIR/lib/flint-files.txt and arb-files.txt.
 # Usage: scripts/build-flint.sh [--all] [DIR]
+# Environment, for another target (scripts/build-arm64.sh): CC and AR, the C
+# compiler and archiver (default gcc, ar); FLINT_CFLAGS, further compiler
+# flags (the folders of the target's gmp.h and mpfr.h); FLINT_GMP_DIR, the
+# prefix of the target's GMP and MPFR (default /usr).
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
@@ -24,10 +28,15 @@ dir=$(mkdir -p "${1:-$flint_dir}" && cd "${1:-$flint_dir}" && pwd)
 # headers and behaviour the rest of the system knows.
 flint_version=$(dpkg-query -W -f='${source:Version}' libflint-dev)
 arb_version=$(dpkg-query -W -f='${source:Version}' libflint-arb-dev)
+cc=${CC:-gcc}
+ar=${AR:-ar}
+target_cflags=${FLINT_CFLAGS:-}
+gmp_dir=${FLINT_GMP_DIR:-/usr}
+target="$cc $ar $target_cflags $gmp_dir"
 if $all; then
-  stamp="$flint_version $arb_version all $(sha256sum <"$0")"
+  stamp="$flint_version $arb_version all $target $(sha256sum <"$0")"
 else
-  stamp="$flint_version $arb_version $(cat "$0" "$here/flint-sources.txt" "$here/arb-sources.txt" | sha256sum)"
+  stamp="$flint_version $arb_version $target $(cat "$0" "$here/flint-sources.txt" "$here/arb-sources.txt" | sha256sum)"
 fi
 if [ -f "$dir/stamp" ] && [ "$(cat "$dir/stamp")" = "$stamp" ]; then
   exit 0
@@ -75,6 +84,11 @@ if $all; then
   }
   library_files "$dir/src/flint" >"$flint_list"
   library_files "$dir/src/arb" >"$arb_list"
+else
+  # FLINT's portable count of leading zeros reads a table; the link maps,
+  # made on x86-64, where FLINT counts with assembly, never list it.
+  flint_list=$dir/src/flint-list.txt
+  { cat "$here/flint-sources.txt"; echo clz_tab.c; } >"$flint_list"
 fi
 
 # compile_list SRC_DIR LIST OBJ_DIR INCLUDE_FLAGS...: one object per listed
@@ -87,8 +101,8 @@ compile_list() {
   fi
   mkdir -p "$obj"
   # shellcheck disable=SC2016 # $1 belongs to the generated script.
-  printf '#!/bin/sh\ngcc %s -w -ffunction-sections -fdata-sections %s -c "$1" -o "%s/$(echo "${1%%.c}.o" | tr / _)"%s\n' \
-    "${cflags[*]}" "$*" "$obj" "$tolerate" >"$obj/cc"
+  printf '#!/bin/sh\n%s %s -w -ffunction-sections -fdata-sections %s %s -c "$1" -o "%s/$(echo "${1%%.c}.o" | tr / _)"%s\n' \
+    "$cc" "${cflags[*]}" "$target_cflags" "$*" "$obj" "$tolerate" >"$obj/cc"
   chmod +x "$obj/cc"
   (cd "$src" && sed 's/#.*//;/^$/d' "$list" | xargs -P "$jobs" -n 1 "$obj/cc")
   rm "$obj/cc"
@@ -96,15 +110,20 @@ compile_list() {
 
 # configure only writes FLINT's generated headers (flint-config.h,
 # fmpz-conversions.h, fft_tuning.h); its Makefile is not used.
-(cd "$dir/src/flint" && ./configure --disable-shared --without-ntl --without-blas \
-  --with-gmp=/usr --with-mpfr=/usr >/dev/null)
+(cd "$dir/src/flint" && CC=$cc CFLAGS=$target_cflags ./configure --disable-shared --without-ntl \
+  --without-blas --with-gmp="$gmp_dir" --with-mpfr="$gmp_dir" >/dev/null)
+# For another target configure cannot run its probe of thread-local storage,
+# and so leaves it out; Debian's C library has it on every target.
+if [ "$("$cc" -dumpmachine)" != "$(gcc -dumpmachine)" ]; then
+  sed -i 's/^#define FLINT_USES_TLS 0$/#define FLINT_USES_TLS 1/' "$dir/src/flint/flint-config.h"
+fi
 cp "$dir"/src/flint/*.h "$dir/include/flint/"
 compile_list "$dir/src/flint" "$flint_list" "$dir/src/flint-obj" -I. -Ibuild
-ar rcs "$dir/lib/libflint.a" "$dir"/src/flint-obj/*.o
+"$ar" rcs "$dir/lib/libflint.a" "$dir"/src/flint-obj/*.o
 
 cp "$dir"/src/arb/*.h "$dir/include/flint/"
 compile_list "$dir/src/arb" "$arb_list" "$dir/src/arb-obj" -I. -I"$dir/include"
-ar rcs "$dir/lib/libflint-arb.a" "$dir"/src/arb-obj/*.o
+"$ar" rcs "$dir/lib/libflint-arb.a" "$dir"/src/arb-obj/*.o
 
 rm -rf "$dir/src"
 echo "$stamp" >"$dir/stamp"

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Installs what building and testing polyvista needs on Debian 12 (as root),
 # skipping packages that are already there. With --windows only what the
-# Windows cross build and its tests under Wine need, with --web only what the
-# browser build and its tests need (npm comes with node or from Debian).
+# Windows cross build and its tests under Wine need, with --arm64 only what
+# the ARM64 cross build and its tests under QEMU need, with --web only what
+# the browser build and its tests need (npm comes with node or from Debian).
 set -euo pipefail
 
 windows_packages=(
   cmake make g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest wine64 wine
+)
+arm64_packages=(
+  cmake make g++-aarch64-linux-gnu qemu-user dpkg-dev imagemagick libflint-dev libflint-arb-dev
 )
 web_packages=(cmake make emscripten nodejs chromium python3 libc-bin)
 packages=(
@@ -19,15 +23,16 @@ packages=(
   dpkg-dev file groff-base man-db
   python3
   "${windows_packages[@]}"
+  "${arm64_packages[@]}"
   "${web_packages[@]}"
 )
-if [ "${1:-}" = "--windows" ]; then
-  packages=("${windows_packages[@]}")
-elif [ "${1:-}" = "--web" ]; then
-  packages=("${web_packages[@]}")
-fi
+case "${1:-}" in
+  --windows) packages=("${windows_packages[@]}") ;;
+  --arm64) packages=("${arm64_packages[@]}") ;;
+  --web) packages=("${web_packages[@]}") ;;
+esac
 # Node from other sources brings its own npm, which Debian's would replace.
-if ! command -v npm >/dev/null && [ "${1:-}" != "--windows" ]; then
+if ! command -v npm >/dev/null && { [ -z "${1:-}" ] || [ "$1" = --web ]; }; then
   packages+=(npm)
 fi
 

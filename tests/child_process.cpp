@@ -13,6 +13,12 @@
 
 #include "platform/test_files.h"
 
+// A cross build's programs run under its emulator (qemu-aarch64 for ARM64)
+// unless the setup names another launcher.
+#ifndef POLYVISTA_EMULATOR
+#define POLYVISTA_EMULATOR ""
+#endif
+
 namespace {
 
 std::string temporaryFile(const std::string& content) {
@@ -76,19 +82,24 @@ void redirectStandardOutput(const ChildSetup& setup, const std::string& outPath)
     setrlimit(RLIMIT_FSIZE, &limit);
   }
   std::vector<char*> args;
-  const bool launched = !setup.launcher.empty();
+  const std::string launcher = setup.launcher.empty() ? crossBuildEmulator() : setup.launcher;
+  const bool launched = !launcher.empty();
   if (launched) {
-    args.push_back(const_cast<char*>(setup.launcher.c_str()));
+    args.push_back(const_cast<char*>(launcher.c_str()));
     args.push_back(const_cast<char*>(executable.c_str()));
   }
   for (size_t i = launched ? 1 : 0; i < argv.size(); ++i)
     args.push_back(const_cast<char*>(argv[i].c_str()));
   args.push_back(nullptr);
-  execv(launched ? setup.launcher.c_str() : executable.c_str(), args.data());
+  execv(launched ? launcher.c_str() : executable.c_str(), args.data());
   _exit(127);
 }
 
 }  // namespace
+
+const char* crossBuildEmulator() {
+  return POLYVISTA_EMULATOR;
+}
 
 StartedChild startChild(const std::string& executable, const std::vector<std::string>& argv,
                         const ChildSetup& setup) {

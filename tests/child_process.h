@@ -20,10 +20,14 @@ struct ChildSetup {
   bool ignoreSigpipe = false;  // start with SIGPIPE ignored, as some parents do
   long fileSizeLimit = -1;     // RLIMIT_FSIZE in bytes (SIGXFSZ ignored), -1: none
   // Runs the executable when it is built for another system (Wine's loader
-  // for a Windows program), "" for none. argv[0] is then the launcher's
-  // choice.
+  // for a Windows program); "" for none, or in a cross build its emulator.
+  // argv[0] is then the launcher's choice.
   std::string launcher;
 };
+
+// The emulator that runs every child of a cross build (qemu-aarch64 for
+// ARM64), "" in a native build.
+const char* crossBuildEmulator();
 
 inline ChildSetup withInput(std::string input) {
   ChildSetup setup;

@@ -8,7 +8,8 @@ import math
 import subprocess
 import sys
 
-EXE = sys.argv[1]
+# The program, after the emulator that runs it in a cross build.
+PROGRAM = sys.argv[1:]
 LABELS = {"zero", "maximum", "minimum", "saddle", "inflection"}
 VERDICTS = {"confirmed", "duplicate", "label-differs", "no-such-point"}
 failures = []
@@ -20,7 +21,7 @@ def check(condition, what):
 
 
 def document(*args):
-    run = subprocess.run([EXE, "--json", *args], capture_output=True, check=False)
+    run = subprocess.run([*PROGRAM, "--json", *args], capture_output=True, check=False)
     check(run.returncode == 0, f"{args}: exit code {run.returncode}")
     return json.loads(run.stdout.decode("utf-8")), run.stderr
 
@@ -153,7 +154,7 @@ check(doc["symmetry"] == "odd" and doc["increasing"] == [[None, None]]
       f"{args}: sketch {doc}")
 
 # Refused: nothing on standard output, exit code 2.
-run = subprocess.run([EXE, "--json", "0"], capture_output=True, check=False)
+run = subprocess.run([*PROGRAM, "--json", "0"], capture_output=True, check=False)
 check(run.returncode == 2 and run.stdout == b"", f"refused: {run.returncode} {run.stdout!r}")
 
 for f in failures:

@@ -42,6 +42,19 @@ TEST(ExactProgramOutput, FourfoldZeroWithTheAuditOfTwentyOneRows) {
   EXPECT_EQ(run.exitCode, 0);
 }
 
+// A command line and the whole report it writes, with no warning.
+struct ReportCase {
+  std::vector<std::string> arguments;
+  std::string out;
+};
+
+void expectReport(const ReportCase& c) {
+  ChildRun run = runExact(c.arguments);
+  EXPECT_EQ(run.out, c.out) << joined(c.arguments);
+  EXPECT_EQ(run.err, "") << joined(c.arguments);
+  EXPECT_EQ(run.exitCode, 0) << joined(c.arguments);
+}
+
 const char* const SCAN_HEAD = "\r\n    Suchlauf von polyvista (Intervall ";
 
 // The sketch section: heading and lines.
@@ -59,11 +72,7 @@ const char* const FROM_PLUS_TO_PLUS_INFINITY =
     " Verhalten f\x81r x -> +unendlich  f(x) -> +unendlich";
 
 TEST(ExactProgramOutput, Reports) {
-  struct Case {
-    std::vector<std::string> arguments;
-    std::string out;
-  };
-  const Case cases[] = {
+  const ReportCase cases[] = {
       {{"1", "2", "1", "/n", "/g", "640", "/1", "--audit"},
        "\r\n    Polynom  x^2 +2x +1\r\n\r\n    Alle reellen Punkte\r\n\r\n"
        " doppelte Nullstelle     Minimum  -1\r\n" +
@@ -124,12 +133,8 @@ TEST(ExactProgramOutput, Reports) {
            "\r\n Suchlauf: 2 Zeilen, davon 2 best\x84tigt, 0 Wiederholungen, 0 mit anderer "
            "Bezeichnung, 0 ohne Punkt; 0 Punkte nicht gefunden.\r\n"},
   };
-  for (const Case& c : cases) {
-    ChildRun run = runExact(c.arguments);
-    EXPECT_EQ(run.out, c.out) << joined(c.arguments);
-    EXPECT_EQ(run.err, "") << joined(c.arguments);
-    EXPECT_EQ(run.exitCode, 0) << joined(c.arguments);
-  }
+  for (const ReportCase& c : cases)
+    expectReport(c);
 }
 
 TEST(ExactProgramOutput, WithoutTheAuditNoScanRunsAndItsSettingsOnlyWarn) {
@@ -213,6 +218,163 @@ TEST(ExactProgramOutput, WarningsKeepTheRunAndExitCodeZero) {
   const std::string head =
       "\r\n    Polynom  x -2\r\n\r\n    Punkte im Intervall [-3, 3]\r\n\r\n Nullstelle   2\r\n";
   EXPECT_EQ(run.out.substr(0, head.size()), head);
+}
+
+// Textbook exercises, typed as a student types them, with their known exact
+// answers: x^3 - 6x^2 + 9x; x^4 - 2x^2 (zeros -+sqrt(2), inflection points
+// at -+sqrt(3)/3 with y = -5/9); x^5 - 5x^3 + 4x; (x-1)^4; x^3, whose saddle
+// point is an inflection point; x^4 - 6x^2 - 4x, whose extrema are the roots
+// of the irreducible x^3 - 3x - 1 and so keep their decimals alone.
+TEST(ExactProgramOutput, TextbookExercises) {
+  const ReportCase cases[] = {
+      {{"1", "-6", "9", "0"},
+       "\r\n"
+       "    Polynom  x^3 -6x^2 +9x +0\r\n"
+       "\r\n"
+       "    Alle reellen Punkte\r\n"
+       "\r\n"
+       " Nullstelle   0\r\n"
+       "    Maximum   1 (y = 4)\r\n"
+       " Wendepunkt   2 (y = 2)\r\n"
+       " doppelte Nullstelle     Minimum   3\r\n"
+       "\r\n"
+       "    Kurvendiskussion\r\n"
+       "\r\n"
+       " Schnittpunkt mit der y-Achse   f(0) = 0\r\n"
+       " Symmetrie                      weder zur y-Achse noch zum Ursprung symmetrisch\r\n"
+       " Verhalten f\x81r x -> -unendlich  f(x) -> -unendlich\r\n"
+       " Verhalten f\x81r x -> +unendlich  f(x) -> +unendlich\r\n"
+       " streng monoton steigend        (-unendlich, 1] und [3, +unendlich)\r\n"
+       " streng monoton fallend         [1, 3]\r\n"
+       " linksgekr\x81mmt                  [2, +unendlich)\r\n"
+       " rechtsgekr\x81mmt                 (-unendlich, 2]\r\n"
+       " Wertebereich                   alle reellen Zahlen\r\n"},
+      {{"1", "0", "-2", "0", "0"},
+       "\r\n"
+       "    Polynom  x^4 +0x^3 -2x^2 +0x +0\r\n"
+       "\r\n"
+       "    Alle reellen Punkte\r\n"
+       "\r\n"
+       " Nullstelle  -1.414213562373095 = -sqrt(2)\r\n"
+       "    Minimum  -1 (y = -1)\r\n"
+       " Wendepunkt  -0.5773502691896257 = -sqrt(3)/3 (y = -0.5555555555555556 = -5/9)\r\n"
+       " doppelte Nullstelle     Maximum   0\r\n"
+       " Wendepunkt   0.5773502691896257 = sqrt(3)/3 (y = -0.5555555555555556 = -5/9)\r\n"
+       "    Minimum   1 (y = -1)\r\n"
+       " Nullstelle   1.414213562373095 = sqrt(2)\r\n"
+       "\r\n"
+       "    Kurvendiskussion\r\n"
+       "\r\n"
+       " Schnittpunkt mit der y-Achse   f(0) = 0\r\n"
+       " Symmetrie                      achsensymmetrisch zur y-Achse\r\n"
+       " Verhalten f\x81r x -> -unendlich  f(x) -> +unendlich\r\n"
+       " Verhalten f\x81r x -> +unendlich  f(x) -> +unendlich\r\n"
+       " streng monoton steigend        [-1, 0] und [1, +unendlich)\r\n"
+       " streng monoton fallend         (-unendlich, -1] und [0, 1]\r\n"
+       " linksgekr\x81mmt                  (-unendlich, -sqrt(3)/3] und [sqrt(3)/3, +unendlich)\r\n"
+       " rechtsgekr\x81mmt                 [-sqrt(3)/3, sqrt(3)/3]\r\n"
+       " Wertebereich                   y >= -1\r\n"},
+      {{"1", "0", "-5", "0", "4", "0"},
+       "\r\n"
+       "    Polynom  x^5 +0x^4 -5x^3 +0x^2 +4x +0\r\n"
+       "\r\n"
+       "    Alle reellen Punkte\r\n"
+       "\r\n"
+       " Nullstelle  -2\r\n"
+       "    Maximum  -1.644432868158269 (y = 3.631432208448841)\r\n"
+       " Wendepunkt  -1.224744871391589 = -sqrt(6)/2 (y = 1.530931089239486 = 5*sqrt(6)/8)\r\n"
+       " Nullstelle  -1\r\n"
+       "    Minimum  -0.543912255902338 (y = -1.418696625582924)\r\n"
+       " Nullstelle  Wendepunkt   0\r\n"
+       "    Maximum   0.543912255902338 (y = 1.418696625582924)\r\n"
+       " Nullstelle   1\r\n"
+       " Wendepunkt   1.224744871391589 = sqrt(6)/2 (y = -1.530931089239486 = -5*sqrt(6)/8)\r\n"
+       "    Minimum   1.644432868158269 (y = -3.631432208448841)\r\n"
+       " Nullstelle   2\r\n"
+       "\r\n"
+       "    Kurvendiskussion\r\n"
+       "\r\n"
+       " Schnittpunkt mit der y-Achse   f(0) = 0\r\n"
+       " Symmetrie                      punktsymmetrisch zum Ursprung\r\n"
+       " Verhalten f\x81r x -> -unendlich  f(x) -> -unendlich\r\n"
+       " Verhalten f\x81r x -> +unendlich  f(x) -> +unendlich\r\n"
+       " streng monoton steigend        (-unendlich, -1.644432868158269] und [-0.543912255902338, "
+       "0.543912255902338] und [1.644432868158269, +unendlich)\r\n"
+       " streng monoton fallend         [-1.644432868158269, -0.543912255902338] und "
+       "[0.543912255902338, 1.644432868158269]\r\n"
+       " linksgekr\x81mmt                  [-sqrt(6)/2, 0] und [sqrt(6)/2, +unendlich)\r\n"
+       " rechtsgekr\x81mmt                 (-unendlich, -sqrt(6)/2] und [0, sqrt(6)/2]\r\n"
+       " Wertebereich                   alle reellen Zahlen\r\n"},
+      {{"1", "-4", "6", "-4", "1"},
+       "\r\n"
+       "    Polynom  x^4 -4x^3 +6x^2 -4x +1\r\n"
+       "\r\n"
+       "    Alle reellen Punkte\r\n"
+       "\r\n"
+       " vierfache Nullstelle     Minimum   1\r\n"
+       "\r\n"
+       "    Kurvendiskussion\r\n"
+       "\r\n"
+       " Schnittpunkt mit der y-Achse   f(0) = 1\r\n"
+       " Symmetrie                      weder zur y-Achse noch zum Ursprung symmetrisch\r\n"
+       " Verhalten f\x81r x -> -unendlich  f(x) -> +unendlich\r\n"
+       " Verhalten f\x81r x -> +unendlich  f(x) -> +unendlich\r\n"
+       " streng monoton steigend        [1, +unendlich)\r\n"
+       " streng monoton fallend         (-unendlich, 1]\r\n"
+       " linksgekr\x81mmt                  (-unendlich, +unendlich)\r\n"
+       " rechtsgekr\x81mmt                 nirgends\r\n"
+       " Wertebereich                   y >= 0\r\n"},
+      {{"1", "0", "0", "0"},
+       "\r\n"
+       "    Polynom  x^3 +0x^2 +0x +0\r\n"
+       "\r\n"
+       "    Alle reellen Punkte\r\n"
+       "\r\n"
+       " dreifache Nullstelle  Sattelpunkt  Wendepunkt   0\r\n"
+       "\r\n"
+       "    Kurvendiskussion\r\n"
+       "\r\n"
+       " Schnittpunkt mit der y-Achse   f(0) = 0\r\n"
+       " Symmetrie                      punktsymmetrisch zum Ursprung\r\n"
+       " Verhalten f\x81r x -> -unendlich  f(x) -> -unendlich\r\n"
+       " Verhalten f\x81r x -> +unendlich  f(x) -> +unendlich\r\n"
+       " streng monoton steigend        (-unendlich, +unendlich)\r\n"
+       " streng monoton fallend         nirgends\r\n"
+       " linksgekr\x81mmt                  [0, +unendlich)\r\n"
+       " rechtsgekr\x81mmt                 (-unendlich, 0]\r\n"
+       " Wertebereich                   alle reellen Zahlen\r\n"},
+      {{"1", "0", "-6", "-4", "0"},
+       "\r\n"
+       "    Polynom  x^4 +0x^3 -6x^2 -4x +0\r\n"
+       "\r\n"
+       "    Alle reellen Punkte\r\n"
+       "\r\n"
+       " Nullstelle  -2\r\n"
+       "    Minimum  -1.532088886237956 (y = -2.445622407287714)\r\n"
+       " Wendepunkt  -1 (y = -1)\r\n"
+       " Nullstelle  -0.7320508075688773 = 1-sqrt(3)\r\n"
+       "    Maximum  -0.3472963553338607 (y = 0.6800447907170324)\r\n"
+       " Nullstelle   0\r\n"
+       " Wendepunkt   1 (y = -9)\r\n"
+       "    Minimum   1.879385241571817 (y = -16.23442238342932)\r\n"
+       " Nullstelle   2.732050807568877 = 1+sqrt(3)\r\n"
+       "\r\n"
+       "    Kurvendiskussion\r\n"
+       "\r\n"
+       " Schnittpunkt mit der y-Achse   f(0) = 0\r\n"
+       " Symmetrie                      weder zur y-Achse noch zum Ursprung symmetrisch\r\n"
+       " Verhalten f\x81r x -> -unendlich  f(x) -> +unendlich\r\n"
+       " Verhalten f\x81r x -> +unendlich  f(x) -> +unendlich\r\n"
+       " streng monoton steigend        [-1.532088886237956, -0.3472963553338607] und "
+       "[1.879385241571817, +unendlich)\r\n"
+       " streng monoton fallend         (-unendlich, -1.532088886237956] und [-0.3472963553338607, "
+       "1.879385241571817]\r\n"
+       " linksgekr\x81mmt                  (-unendlich, -1] und [1, +unendlich)\r\n"
+       " rechtsgekr\x81mmt                 [-1, 1]\r\n"
+       " Wertebereich                   y >= -16.23442238342932\r\n"},
+  };
+  for (const ReportCase& c : cases)
+    expectReport(c);
 }
 
 TEST(ExactProgramOutput, OwnHelpWhereverTheHelpSwitchStands) {

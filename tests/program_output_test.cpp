@@ -11,16 +11,9 @@
 #include "child_process.h"
 #include "platform/test_files.h"
 
-// The Windows build's tests run polyvista.exe through Wine's loader, the
-// browser build's polyvista.js through node.
+// The Windows build's tests run polyvista.exe through Wine's loader.
 #ifndef POLYVISTA_LAUNCHER
 #define POLYVISTA_LAUNCHER ""
-#endif
-// The name the program calls itself by in the usage and help texts: the
-// Windows program started by Wine gets its Windows path as argv[0], which
-// ends in polyvista.exe.
-#ifndef POLYVISTA_CALL_NAME
-#define POLYVISTA_CALL_NAME "polyvista"
 #endif
 
 namespace {
@@ -50,12 +43,15 @@ void expectClean(const ChildRun& run, const std::string& what) {
 
 const std::string GOLDEN = POLYVISTA_GOLDEN_DIR;
 
-const std::string CALL_NAME = POLYVISTA_CALL_NAME;
+// The name the program calls itself by: a launched program sees its own
+// path as argv[0] (a program started by Wine its Windows path, ending in
+// "polyvista.exe").
+const std::string CALL_NAME = std::filesystem::path(POLYVISTA_EXECUTABLE).filename().string();
 
 // A golden text as the program writes it when called as CALL_NAME: the
 // files hold the texts for "polyvista".
 std::string goldenText(const std::string& file) {
-  const std::string& callName = CALL_NAME;
+  const std::string callName = LAUNCHER.empty() ? "polyvista" : CALL_NAME;
   std::string text = readFileBytes(GOLDEN + "/" + file);
   const std::string golden = "polyvista ";
   for (size_t at = text.find(golden); at != std::string::npos;
@@ -181,7 +177,8 @@ TEST(ProgramOutput, HelpText) {
 }
 
 TEST(ProgramOutput, CallNameIsTheLastPathComponent) {
-  if (!LAUNCHER.empty()) GTEST_SKIP() << "the launcher chooses argv[0]";
+  if (!LAUNCHER.empty() || *crossBuildEmulator() != '\0')
+    GTEST_SKIP() << "the launcher chooses argv[0]";
   struct Case {
     const char* argument0;
     const char* line;
@@ -203,7 +200,7 @@ TEST(ProgramOutput, CallNameIsTheLastPathComponent) {
 // Under Wine, argv[0] is the program's Windows path, so a copy of the
 // program under another name shows that name behind the last backslash.
 TEST(ProgramOutput, CallNameOfAProgramStartedFromAWindowsPath) {
-  if (CALL_NAME != "polyvista.exe") GTEST_SKIP() << "only the Windows program has a Windows path";
+  if (CALL_NAME != "polyvista.exe") GTEST_SKIP() << "only a Windows program has a Windows path";
   namespace fs = std::filesystem;
   const fs::path folder =
       fs::temp_directory_path() / ("polyvista-name-" + std::to_string(getpid()));

@@ -23,6 +23,8 @@ namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int COMMAND_LINES = 1000;  // the sanitizers slow every evaluation down
+#elif defined(POLYVISTA_EMULATOR)
+constexpr int COMMAND_LINES = 300;  // an emulated processor (ARM64 under QEMU) is slow
 #else
 constexpr int COMMAND_LINES = 2400;
 #endif

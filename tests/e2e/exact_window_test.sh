@@ -98,8 +98,8 @@ expectFrame "wheel up" "+-"
 # Onto the inflection point's marker: the middle of its 2 x 2 block.
 xdotool mousemove --window "$window" 163 413
 expectFrame "readout on the inflection point" "+-" --mouse 81,206
-# The readout row alone, against the report's line of the point.
-grep -q ' Wendepunkt  -0.5773502691896257' "$work/stdout" ||
+# The readout shows the point's line of the report, exact form included.
+grep -q ' Wendepunkt  -0.5773502691896257 = -sqrt(3)/3' "$work/stdout" ||
   fail "the report lacks the inflection point: $(cat "$work/stdout")"
 
 wmctrl -c polyvista-exact

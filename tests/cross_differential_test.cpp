@@ -1,29 +1,41 @@
-// polyvista.exe under Wine against the Linux polyvista on random command
-// lines: the bytes written, the exit code and the empty error stream must be
-// identical. The lines mix every number form the program reads, switches in
-// both cases, values that end the run with the usage text, and arguments
-// holding blanks, tabs and double quotes, which must reach the Windows
-// program as the same argument vector after the C run time has split its
-// command line.
+// A cross-built polyvista under its launcher (polyvista.exe under Wine, the
+// ARM64 program under qemu-aarch64) against this build's polyvista on random
+// command lines: the bytes written, the exit code and the empty error stream
+// must be identical. The lines mix every number form the program reads,
+// switches in both cases, values that end the run with the usage text, and
+// arguments holding blanks, tabs and double quotes, which must reach a
+// Windows program as the same argument vector after the C run time has split
+// its command line.
+//
+// Built with POLYVISTA_EXECUTABLE (the cross-built program), POLYVISTA_LAUNCHER
+// and POLYVISTA_REFERENCE_EXECUTABLE (this build's program); optionally
+// POLYVISTA_COMMAND_LINES, the number of lines (default 240). With
+// POLYVISTA_MULTIPLE_ZEROS every other line analyses a polynomial with
+// multiple zeros, where the report depends on every rounding: for a build
+// whose extended arithmetic is not the x87 unit's (ARM64).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "child_process.h"
 
-// The name the ported program calls itself in its usage and help texts.
-#ifndef POLYVISTA_CALL_NAME
-#define POLYVISTA_CALL_NAME "polyvista.exe"
-#endif
-
 namespace {
 
-constexpr int COMMAND_LINES = 240;
+#ifndef POLYVISTA_COMMAND_LINES
+#define POLYVISTA_COMMAND_LINES 240
+#endif
+constexpr int COMMAND_LINES = POLYVISTA_COMMAND_LINES;
 constexpr size_t PROGRAMS_AT_ONCE = 4;
+#ifdef POLYVISTA_MULTIPLE_ZEROS
+constexpr bool MULTIPLE_ZEROS = true;
+#else
+constexpr bool MULTIPLE_ZEROS = false;
+#endif
 
 using Random = std::mt19937_64;
 
@@ -76,8 +88,46 @@ std::string randomSwitchLetter(Random& random, char letter) {
          (uniformInt(random, 0, 3) == 0 ? static_cast<char>(letter - 32) : letter);
 }
 
+// argv[0] of every line: the cross-built program's own name, which its
+// launcher hands it with the path (polyvista.exe under Wine).
+std::string callName() {
+  return std::filesystem::path(POLYVISTA_EXECUTABLE).filename().string();
+}
+
+// The product of two to six factors (x - r), most roots repeated, with
+// the interval around its zeros: /n, the coefficients, /i and the interval.
+std::vector<std::string> multipleZeroArguments(Random& random) {
+  const std::vector<double> roots = {-2.0, -1.0, -0.5, -0.3, 0.0, 0.5, 1.0, 1.1, 1.5, 2.0, 3.0};
+  std::vector<double> coefficients{1.0};  // the highest power first
+  double root = 0.0;
+  double lowest = 3.0;
+  double highest = -2.0;
+  const int factors = uniformInt(random, 2, 6);
+  for (int i = 0; i < factors; ++i) {
+    if (i == 0 || uniformInt(random, 0, 2) == 0)
+      root = roots[static_cast<size_t>(uniformInt(random, 0, static_cast<int>(roots.size()) - 1))];
+    lowest = std::min(lowest, root);
+    highest = std::max(highest, root);
+    coefficients.push_back(0.0);
+    for (size_t k = coefficients.size() - 1; k > 0; --k)
+      coefficients[k] -= root * coefficients[k - 1];
+  }
+  std::vector<std::string> arguments{"/n"};
+  for (double c : coefficients)
+    arguments.push_back(printed("%.17g", c));
+  arguments.push_back("/i");
+  arguments.push_back(printed("%.4g", lowest - uniform(random, 0.1, 1.0)) + "," +
+                      printed("%.4g", highest + uniform(random, 0.1, 1.0)));
+  return arguments;
+}
+
 std::vector<std::string> randomCommandLine(Random& random) {
-  std::vector<std::string> line{POLYVISTA_CALL_NAME};
+  std::vector<std::string> line{callName()};
+  if (MULTIPLE_ZEROS && uniformInt(random, 0, 1) == 0) {
+    for (const std::string& argument : multipleZeroArguments(random))
+      line.push_back(argument);
+    return line;
+  }
   const int coefficients = uniformInt(random, 1, 7);
   for (int i = 0; i < coefficients; ++i)
     line.push_back(randomNumber(random));
@@ -134,30 +184,29 @@ std::string shown(const std::vector<std::string>& line) {
   return text;
 }
 
-TEST(WindowsProgram, WritesTheSameBytesAsTheLinuxProgram) {
+TEST(CrossBuiltProgram, WritesTheSameBytesAsThisBuild) {
   Random random(20150501);
   std::vector<std::vector<std::string>> lines;
   for (int i = 0; i < COMMAND_LINES; ++i)
     lines.push_back(randomCommandLine(random));
-  ChildSetup underWine;
-  underWine.launcher = POLYVISTA_LAUNCHER;
-  // A few Windows programs at a time: most of a run is Wine starting it.
+  ChildSetup launched;
+  launched.launcher = POLYVISTA_LAUNCHER;
+  // A few cross-built programs at a time: most of a run is the launcher
+  // starting it.
   for (size_t first = 0; first < lines.size(); first += PROGRAMS_AT_ONCE) {
     const size_t end = std::min(lines.size(), first + PROGRAMS_AT_ONCE);
     std::vector<StartedChild> started;
     for (size_t i = first; i < end; ++i)
-      started.push_back(startChild(POLYVISTA_EXECUTABLE, lines[i], underWine));
+      started.push_back(startChild(POLYVISTA_EXECUTABLE, lines[i], launched));
     for (size_t i = first; i < end; ++i) {
       const std::vector<std::string>& line = lines[i];
-      const ChildRun onWindows = finishChild(started[i - first]);
-      // The Linux program is called by the ported program's own name: Wine
-      // gives the Windows one a path that ends in polyvista.exe, node's
-      // polyvista.js calls itself polyvista.
-      const ChildRun onLinux = runChild(POLYVISTA_LINUX_EXECUTABLE, line);
-      EXPECT_EQ(onWindows.out, onLinux.out) << shown(line);
-      EXPECT_EQ(onWindows.exitCode, 0) << shown(line);
-      EXPECT_EQ(onWindows.err, "") << shown(line);
-      EXPECT_EQ(onLinux.exitCode, 0) << shown(line);
+      const ChildRun crossBuilt = finishChild(started[i - first]);
+      // This build's program is called by the cross-built one's name.
+      const ChildRun reference = runChild(POLYVISTA_REFERENCE_EXECUTABLE, line);
+      EXPECT_EQ(crossBuilt.out, reference.out) << shown(line);
+      EXPECT_EQ(crossBuilt.exitCode, 0) << shown(line);
+      EXPECT_EQ(crossBuilt.err, "") << shown(line);
+      EXPECT_EQ(reference.exitCode, 0) << shown(line);
     }
   }
 }
