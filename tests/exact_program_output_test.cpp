@@ -190,11 +190,12 @@ TEST(ExactProgramOutput, RefusalsNameTheReasonOnStandardError) {
                    "Der Grad 1001 liegt \x81"
                    "ber 1000: so gro\xE1"
                    "e Polynome werden nicht exakt untersucht.\r\n"});
-  // x^20 - 2 (2^500 x - 1)^2: two zeros about 2^-5500 apart.
+  // x^20 - 2 (2^500 x - 1)^2: two zeros about 2^-5500 apart. The powers of
+  // two are typed exactly.
   std::vector<std::string> close(21, "0");
   close[0] = "1";
-  close[18] = "-2.1430172143725346e+301";
-  close[19] = "1.3093562431584567e+151";
+  close[18] = "-0x1p1001";
+  close[19] = "0x1p502";
   close[20] = "-2";
   cases.push_back({close,
                    "Punkte dieses Polynoms liegen n\x84"
@@ -212,8 +213,8 @@ TEST(ExactProgramOutput, RefusalsNameTheReasonOnStandardError) {
 TEST(ExactProgramOutput, WarningsKeepTheRunAndExitCodeZero) {
   ChildRun run = runExact({"1", "-2,25", "/i", "-3,3"});
   EXPECT_EQ(run.err,
-            "Warnung: Argument 2 \"-2,25\" wird als -2 gelesen: das Komma beendet die Zahl. "
-            "Gemeint ist wohl \"-2.25\".\r\n");
+            "Warnung: Argument 2 \"-2,25\" wird als -2 gelesen, \",25\" wird ignoriert: das Komma "
+            "beendet die Zahl. Gemeint ist wohl \"-2.25\".\r\n");
   EXPECT_EQ(run.exitCode, 0);
   const std::string head =
       "\r\n    Polynom  x -2\r\n\r\n    Punkte im Intervall [-3, 3]\r\n\r\n Nullstelle   2\r\n";

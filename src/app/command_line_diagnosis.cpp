@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "app/typed_number_text.h"
 #include "platform/number_text.h"
 
 namespace {
@@ -28,85 +29,95 @@ std::string naming(const Arguments& args, int n) {
   return "Argument " + std::to_string(number) + " \"" + std::string(args.at(n)) + "\"";
 }
 
-bool startsWithNoCase(std::string_view text, std::string_view word) {
-  if (text.size() < word.size()) return false;
-  for (size_t i = 0; i < word.size(); ++i) {
-    char c = text[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != word[i]) return false;
-  }
-  return true;
-}
-
 bool isDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-// True when the text starts the way a number does (after blanks, an
-// optional sign, then a digit, "." and a digit, "inf" or "nan"; or an "&"
-// integer), so that reading it as 0 is no surprise when it says 0.
-bool startsLikeNumber(std::string_view text) {
-  size_t begin = text.find_first_not_of(" \t\n\v\f\r");
-  if (begin == std::string_view::npos) return false;
-  text.remove_prefix(begin);
-  if (text.size() >= 2 && text[0] == '&') return true;
-  if (!text.empty() && (text[0] == '+' || text[0] == '-')) text.remove_prefix(1);
-  if (text.empty()) return false;
-  if (isDigit(text[0])) return true;
-  if (text[0] == '.' && text.size() > 1 && isDigit(text[1])) return true;
-  return startsWithNoCase(text, "inf") || startsWithNoCase(text, "nan");
+// Why a number stops at the first character that is not read, for the
+// characters users most often write into a number; empty for others.
+std::string whyTheNumberEnds(std::string_view text, size_t end) {
+  switch (text[end]) {
+    case ',': {
+      if (end + 1 >= text.size() || !isDigit(text[end + 1])) return "das Komma beendet die Zahl.";
+      std::string meant(text);
+      meant[end] = '.';
+      return "das Komma beendet die Zahl. Gemeint ist wohl \"" + meant + "\".";
+    }
+    case '.':
+      return "eine Zahl hat nur einen Dezimalpunkt.";
+    case '_': {
+      std::string meant(text);
+      std::erase(meant, '_');
+      return "\"_\" trennt keine Ziffern. Gemeint ist wohl \"" + meant + "\".";
+    }
+    case '/':
+      return "hinter \"/\" steht keine Zahl.";
+    default:
+      return "";
+  }
 }
 
-// Warnings about one number text: a value that is no number, and a decimal
-// comma that cuts the number off.
-void warnAboutNumber(const std::string& who, std::string_view text,
+// Warnings about one number text: a value that is no number, a number read
+// only in part, and, when the scan runs, a fraction of which the scan reads
+// the numerator alone. fractions: read as polyvista-exact reads
+// coefficients and interval ends.
+void warnAboutNumber(const std::string& who, std::string_view text, bool fractions, bool scanRuns,
                      std::vector<std::string>& warnings) {
-  if (!startsLikeNumber(text)) {
+  TypedNumberText typed = readTypedNumber(text);
+  if (!fractions) typed = TypedNumberText{typed.numerator, false, {}, typed.numerator.length};
+  if (typed.length == 0) {
     warnings.push_back(who + " ist keine Zahl und wird als 0 gelesen.");
     return;
   }
-  size_t comma = text.find(',');
-  if (comma == std::string_view::npos || comma + 1 >= text.size() || !isDigit(text[comma + 1]))
-    return;
-  std::string_view before = text.substr(0, comma);
-  double value = parseNumber(text);
-  if (parseNumber(before) != value) return;
-  std::string meant(text);
-  meant[comma] = '.';
-  warnings.push_back(who + " wird als " + formatNumber(value) +
-                     " gelesen: das Komma beendet die Zahl. Gemeint ist wohl \"" + meant + "\".");
+  const size_t begin = text.find_first_not_of(' ');
+  const std::string_view read = text.substr(begin, typed.length - begin);
+  const std::string_view rest = text.substr(typed.length);
+  if (rest.find_first_not_of(" \t") != std::string_view::npos) {
+    const std::string why = whyTheNumberEnds(text, typed.length);
+    warnings.push_back(who + " wird als " + std::string(read) + " gelesen, \"" + std::string(rest) +
+                       "\" wird ignoriert" + (why.empty() ? "." : ": " + why));
+  }
+  if (typed.fraction && scanRuns) {
+    const std::string_view numerator = text.substr(begin, typed.numerator.length - begin);
+    warnings.push_back(who + ": polyvista und sein Suchlauf (--audit) lesen nur den Z\x81hler " +
+                       std::string(numerator) + ", nicht den Bruch " + std::string(read) + ".");
+  }
 }
 
-void warnAboutInterval(const Arguments& args, const ArgumentTrace& trace, const Options& options,
-                       std::vector<std::string>& warnings) {
+// The /i value's ends, and warnings about an /i value without a comma or
+// ending in one, whose next argument then becomes a coefficient.
+void readInterval(const Arguments& args, const ArgumentTrace& trace, bool scanRuns,
+                  CommandLineDiagnosis& d) {
   const int n = trace.intervalArgument;
-  if (n != 0) {
-    std::string_view value = args.at(n);
-    size_t comma = value.find(',');
-    if (comma == std::string_view::npos) {
-      std::string line = naming(args, n) +
-                         " nach /i hat kein Komma: das Intervall reicht von 0 bis " +
-                         formatNumber(options.upper) + ".";
-      std::string_view next = args.at(n + 1);
-      if (!next.empty() && next[0] != '/') {
-        line.append(" ").append(naming(args, n + 1));
-        line.append(" wird ein Koeffizient; gemeint ist wohl \"").append(value);
-        line.append(",").append(next).append("\".");
-      }
-      warnings.push_back(line);
-      warnAboutNumber(naming(args, n), value, warnings);
-    } else {
-      const std::string who = naming(args, n);
-      warnAboutNumber(who + " (untere Grenze)", value.substr(0, comma), warnings);
-      warnAboutNumber(who + " (obere Grenze)", value.substr(comma + 1), warnings);
-    }
+  if (n == 0) return;
+  const std::string_view value = args.at(n);
+  const size_t comma = value.find(',');
+  const std::string who = naming(args, n);
+  d.lower.name = who + " (untere Grenze)";
+  d.upper.name = who + " (obere Grenze)";
+  d.lower.text = comma == std::string_view::npos ? "0" : std::string(value.substr(0, comma));
+  d.upper.text = std::string(comma == std::string_view::npos ? value : value.substr(comma + 1));
+  const std::string_view next = args.at(n + 1);
+  const bool nextIsCoefficient = !next.empty() && next[0] != '/';
+  std::string line;
+  if (comma == std::string_view::npos) {
+    line = who + " nach /i hat kein Komma: das Intervall reicht von 0 bis " + d.upper.text + ".";
+  } else if (comma + 1 == value.size()) {
+    line = who + " nach /i endet mit dem Komma: die obere Grenze ist 0.";
   }
-  if (options.upper < options.lower) {
-    warnings.push_back("Die obere Intervallgrenze " + formatNumber(options.upper) +
-                       " liegt unter der unteren " + formatNumber(options.lower) +
-                       ": das Intervall enth\x84"
-                       "lt keinen Punkt.");
+  if (!line.empty() && nextIsCoefficient) {
+    line.append(" ").append(naming(args, n + 1));
+    line.append(" wird ein Koeffizient; gemeint ist wohl \"").append(value.substr(0, comma));
+    line.append(",").append(next).append("\".");
   }
+  if (!line.empty()) d.warnings.push_back(line);
+  if (comma == std::string_view::npos) {
+    warnAboutNumber(who, value, true, scanRuns, d.warnings);
+    return;
+  }
+  warnAboutNumber(d.lower.name, d.lower.text, true, scanRuns, d.warnings);
+  if (!d.upper.text.empty())
+    warnAboutNumber(d.upper.name, d.upper.text, true, scanRuns, d.warnings);
 }
 
 // The switches that only the scan reads, for a run without the scan.
@@ -120,18 +131,19 @@ void warnAboutScanSettings(const Arguments& args, const ArgumentTrace& trace,
   }
 }
 
-std::vector<std::string> findWarnings(const Arguments& args, const ArgumentTrace& trace,
-                                      const Options& options, bool scanRuns) {
-  std::vector<std::string> warnings;
-  if (!scanRuns) warnAboutScanSettings(args, trace, warnings);
-  for (int n : trace.coefficientArguments)
-    warnAboutNumber(naming(args, n), args.at(n), warnings);
-  warnAboutInterval(args, trace, options, warnings);
+// The numbers polyvista-exact reads exactly, and every warning.
+void readNumbers(const Arguments& args, const ArgumentTrace& trace, bool scanRuns,
+                 CommandLineDiagnosis& d) {
+  if (!scanRuns) warnAboutScanSettings(args, trace, d.warnings);
+  for (int n : trace.coefficientArguments) {
+    d.coefficients.push_back(NumberArgument{naming(args, n), std::string(args.at(n))});
+    warnAboutNumber(d.coefficients.back().name, args.at(n), true, scanRuns, d.warnings);
+  }
+  readInterval(args, trace, scanRuns, d);
   for (int n : {trace.stepArgument, trace.continuationArgument, trace.graphSizeArgument,
                 trace.valueRangeArgument}) {
-    if (n != 0) warnAboutNumber(naming(args, n), args.at(n), warnings);
+    if (n != 0) warnAboutNumber(naming(args, n), args.at(n), false, scanRuns, d.warnings);
   }
-  return warnings;
 }
 
 // The reason why parseCommandLine ended the reading with the usage text.
@@ -225,7 +237,7 @@ CommandLineDiagnosis diagnoseCommandLine(int argc, const char* const* argv,
     return d;
   }
   d.intervalGiven = trace.intervalArgument != 0;
-  d.warnings = findWarnings(args, trace, d.options, settings.scanRuns);
+  readNumbers(args, trace, settings.scanRuns, d);
   for (const RunProblem& problem : findRunProblems(d.options, d.polynomial)) {
     if (!settings.scanRuns && concernsTheScan(problem.kind)) continue;
     d.reasons.push_back(problemReason(args, trace, d.options, d.polynomial, problem));

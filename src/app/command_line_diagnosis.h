@@ -13,6 +13,13 @@
 #include "analysis/polynomial.h"
 #include "app/command_line.h"
 
+// A number that polyvista-exact reads exactly: its text and its name in
+// messages.
+struct NumberArgument {
+  std::string name;
+  std::string text;
+};
+
 struct CommandLineDiagnosis {
   CommandLineStatus status = CMDLINE_USAGE;
   // True exactly when polyvista ends with its usage text: status
@@ -21,6 +28,10 @@ struct CommandLineDiagnosis {
   Options options;
   bool intervalGiven = false;  // /i stands on the command line
   Polynomial polynomial;
+  std::vector<NumberArgument> coefficients;  // one per coefficient, in order
+  // The ends of the /i value when intervalGiven; a value without a comma
+  // has the lower end "0".
+  NumberArgument lower, upper;
   std::vector<std::string> reasons;   // one line per reason; non-empty iff refused
   std::vector<std::string> warnings;  // one line per warning
 };
@@ -32,13 +43,17 @@ struct DiagnosisSettings {
   std::vector<int> argumentNumbers;
   // False when the scan does not run: a step or continuation distance that
   // would keep it from ending refuses nothing, and /s and /f get a warning
-  // that they have no effect.
+  // that they have no effect. True: a fraction gets a warning that the scan
+  // reads its numerator alone.
   bool scanRuns = true;
 };
 
 // Reads argv (argv[0] is the program name) as parseCommandLine does and
 // names, for a refused command line, each argument at fault with its reason;
-// warns about decimal commas, an /i value without a comma, a reversed
-// interval and values that are no number. Never fails.
+// warns about numbers read only in part (naming the part that is ignored:
+// a decimal comma, a second point, "_", letters), an /i value without a
+// comma or ending in one, and values that are no number. Coefficients and
+// interval ends are read as polyvista-exact reads them (readTypedNumber),
+// the values of /s, /f, /g and /w as polyvista does. Never fails.
 CommandLineDiagnosis diagnoseCommandLine(int argc, const char* const* argv,
                                          const DiagnosisSettings& settings = {});

@@ -84,16 +84,41 @@ TEST(CommandLineDiagnosis, WarnsWhereTheReadingDiffersFromTheLikelyMeaning) {
   };
   const Case cases[] = {
       {{"1", "-2,25"},
-       {"Argument 2 \"-2,25\" wird als -2 gelesen: das Komma beendet die Zahl. Gemeint ist wohl "
-        "\"-2.25\"."}},
+       {"Argument 2 \"-2,25\" wird als -2 gelesen, \",25\" wird ignoriert: das Komma beendet die "
+        "Zahl. Gemeint ist wohl \"-2.25\"."}},
+      {{"2x", "3,"},
+       {"Argument 1 \"2x\" wird als 2 gelesen, \"x\" wird ignoriert.",
+        "Argument 2 \"3,\" wird als 3 gelesen, \",\" wird ignoriert: das Komma beendet die Zahl."}},
+      {{"1.5.2", "1_000", " 1/3x", "1/x", "1//2"},
+       {"Argument 1 \"1.5.2\" wird als 1.5 gelesen, \".2\" wird ignoriert: eine Zahl hat nur einen "
+        "Dezimalpunkt.",
+        "Argument 2 \"1_000\" wird als 1 gelesen, \"_000\" wird ignoriert: \"_\" trennt keine "
+        "Ziffern. Gemeint ist wohl \"1000\".",
+        "Argument 3 \" 1/3x\" wird als 1/3 gelesen, \"x\" wird ignoriert.",
+        "Argument 3 \" 1/3x\": polyvista und sein Suchlauf (--audit) lesen nur den Z\x81"
+        "hler 1, nicht den Bruch 1/3.",
+        "Argument 4 \"1/x\" wird als 1 gelesen, \"/x\" wird ignoriert: hinter \"/\" steht keine "
+        "Zahl.",
+        "Argument 5 \"1//2\" wird als 1 gelesen, \"//2\" wird ignoriert: hinter \"/\" steht keine "
+        "Zahl."}},
+      {{"1", "/i", "1/3,1/2e", "/s", "1/2"},
+       {"Argument 3 \"1/3,1/2e\" (untere Grenze): polyvista und sein Suchlauf (--audit) lesen nur "
+        "den Z\x81"
+        "hler 1, nicht den Bruch 1/3.",
+        "Argument 3 \"1/3,1/2e\" (obere Grenze) wird als 1/2 gelesen, \"e\" wird ignoriert.",
+        "Argument 3 \"1/3,1/2e\" (obere Grenze): polyvista und sein Suchlauf (--audit) lesen nur "
+        "den Z\x81"
+        "hler 1, nicht den Bruch 1/2.",
+        "Argument 5 \"1/2\" wird als 1 gelesen, \"/2\" wird ignoriert: hinter \"/\" steht keine "
+        "Zahl."}},
       {{"1", "0", "-1", "/i", "-5", "5"},
        {"Argument 5 \"-5\" nach /i hat kein Komma: das Intervall reicht von 0 bis -5. Argument 6 "
-        "\"5\" wird ein Koeffizient; gemeint ist wohl \"-5,5\".",
-        "Die obere Intervallgrenze -5 liegt unter der unteren 0: das Intervall enth\x84"
-        "lt keinen Punkt."}},
-      {{"1", "/i", "5,-5"},
-       {"Die obere Intervallgrenze -5 liegt unter der unteren 5: das Intervall enth\x84"
-        "lt keinen Punkt."}},
+        "\"5\" wird ein Koeffizient; gemeint ist wohl \"-5,5\"."}},
+      {{"1", "0", "-1", "/i", "-5,", "5"},
+       {"Argument 5 \"-5,\" nach /i endet mit dem Komma: die obere Grenze ist 0. Argument 6 \"5\" "
+        "wird ein Koeffizient; gemeint ist wohl \"-5,5\"."}},
+      {{"1", "/i", "-5,", "/n"},
+       {"Argument 3 \"-5,\" nach /i endet mit dem Komma: die obere Grenze ist 0."}},
       {{"x^2", "1"}, {"Argument 1 \"x^2\" ist keine Zahl und wird als 0 gelesen."}},
       {{"1", "/s", "abc"}, {"Argument 3 \"abc\" ist keine Zahl und wird als 0 gelesen."}},
       // Ordinary numbers in all their forms draw no warning.
@@ -177,6 +202,34 @@ TEST(CommandLineDiagnosis, RefusesExactlyWhatThePlainProgramRefuses) {
   // Both outcomes are well represented.
   EXPECT_GT(refusedCount, 300);
   EXPECT_LT(refusedCount, 2700);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CommandLineDiagnosis, KeepsTheNumberTextsAndWarnsThatTheScanReadsNumerators) {
+  const std::vector<const char*> argv = {"polyvista-exact", "-1/2", "0", "3", "/i", "1/3"};
+  DiagnosisSettings settings;
+  const CommandLineDiagnosis audited =
+      diagnoseCommandLine(static_cast<int>(argv.size()), argv.data(), settings);
+  EXPECT_EQ(audited.warnings,
+            (std::vector<std::string>{
+                "Argument 1 \"-1/2\": polyvista und sein Suchlauf (--audit) lesen nur den Z\x81"
+                "hler -1, nicht den Bruch -1/2.",
+                "Argument 5 \"1/3\" nach /i hat kein Komma: das Intervall reicht von 0 bis 1/3.",
+                "Argument 5 \"1/3\": polyvista und sein Suchlauf (--audit) lesen nur den Z\x81"
+                "hler 1, nicht den Bruch 1/3."}));
+  ASSERT_EQ(audited.coefficients.size(), 3u);
+  EXPECT_EQ(audited.coefficients[0].name, "Argument 1 \"-1/2\"");
+  EXPECT_EQ(audited.coefficients[0].text, "-1/2");
+  EXPECT_EQ(audited.lower.text, "0");
+  EXPECT_EQ(audited.upper.text, "1/3");
+  EXPECT_EQ(audited.upper.name, "Argument 5 \"1/3\" (obere Grenze)");
+  settings.scanRuns = false;
+  const CommandLineDiagnosis exact =
+      diagnoseCommandLine(static_cast<int>(argv.size()), argv.data(), settings);
+  EXPECT_EQ(exact.warnings.size(), 1u);
 }
 
 }  // namespace

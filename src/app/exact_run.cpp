@@ -12,6 +12,7 @@
 #include "app/command_line_diagnosis.h"
 #include "app/exact_help.h"
 #include "app/exact_window.h"
+#include "app/typed_input.h"
 #include "app/usage_text.h"
 #include "exact/curve_sketch.h"
 #include "exact/exact_analysis.h"
@@ -21,6 +22,7 @@
 #include "exact/exact_json.h"
 #include "exact/exact_report.h"
 #include "exact/scan_audit.h"
+#include "exact/typed_number.h"
 #include "platform/number_text.h"
 #include "platform/text_output.h"
 
@@ -105,22 +107,25 @@ std::string refusalOf(ExactStatus status, size_t degree) {
   return "";
 }
 
-// A double with the rational it is.
-SketchValue valueOfDouble(double d) {
-  Rational q;
-  rationalOfDouble(q.v, d);
-  return SketchValue{d, rationalText(q.v)};
+// A rational with the double nearest to it.
+SketchValue valueOf(const fmpq_t q) {
+  return SketchValue{roundRational(q), rationalText(q)};
 }
 
-ExactJsonInput jsonInputOf(const CommandLineDiagnosis& d) {
+// The input as the analysis read it: count coefficients, highest first.
+ExactJsonInput jsonInputOf(const ExactAnalysis& analysis, size_t count,
+                           const std::vector<std::string>& warnings) {
   ExactJsonInput input;
-  for (double c : d.polynomial.coefficients)
-    input.coefficients.push_back(valueOfDouble(c));
-  if (d.intervalGiven) {
-    input.lower = valueOfDouble(d.options.lower);
-    input.upper = valueOfDouble(d.options.upper);
+  Rational c;
+  for (size_t i = count; i-- > 0;) {
+    fmpq_poly_get_coeff_fmpq(c.v, analysis.polynomial.v, static_cast<slong>(i));
+    input.coefficients.push_back(valueOf(c.v));
   }
-  input.warnings = d.warnings;
+  if (analysis.interval) {
+    input.lower = valueOf(analysis.interval->lower.v);
+    input.upper = valueOf(analysis.interval->upper.v);
+  }
+  input.warnings = warnings;
   return input;
 }
 
@@ -153,14 +158,17 @@ int runPolyvistaExact(int argc, char** argv) {
     printExactHelp(callName);
     return finishTextOutput();
   }
-  if (d.refused) return refuse(d.reasons, d.warnings, callName);
-
-  std::optional<RationalInterval> interval;
-  if (d.intervalGiven) interval = rationalIntervalOf(d.options.lower, d.options.upper);
-  const ExactAnalysis analysis = analyseExactly(rationalPolynomialOf(d.polynomial), interval);
+  TypedInput typed;
+  if (d.status == CMDLINE_RUN) typed = readTypedInput(d);
+  std::vector<std::string> warnings = d.warnings;
+  warnings.insert(warnings.end(), typed.warnings.begin(), typed.warnings.end());
+  std::vector<std::string> reasons = d.reasons;
+  reasons.insert(reasons.end(), typed.reasons.begin(), typed.reasons.end());
+  if (!reasons.empty()) return refuse(reasons, warnings, callName);
+  const ExactAnalysis analysis = analyseExactly(typed.polynomial, typed.interval);
   const std::string refusal = refusalOf(analysis.status, d.polynomial.coefficients.size() - 1);
-  if (!refusal.empty()) return refuse({refusal}, d.warnings, callName);
-  printWarnings(d.warnings);
+  if (!refusal.empty()) return refuse({refusal}, warnings, callName);
+  printWarnings(warnings);
 
   std::optional<ScanAudit> audit;
   if (own.audit) audit = auditScan(d.options, d.polynomial, analysis.points);
@@ -168,7 +176,7 @@ int runPolyvistaExact(int argc, char** argv) {
   const std::vector<PointForms> forms = exactFormsOf(analysis.polynomial.v, analysis.points);
   const CurveSketch sketch = sketchOf(analysis, forms);
   if (own.json) {
-    ExactJsonInput input = jsonInputOf(d);
+    ExactJsonInput input = jsonInputOf(analysis, d.coefficients.size(), warnings);
     input.analysis = analysis;
     input.forms = forms;
     input.sketch = &sketch;
@@ -182,8 +190,10 @@ int runPolyvistaExact(int argc, char** argv) {
     report.allReal = !d.intervalGiven;
     report.analysis = analysis;
     report.forms = forms;
-    report.lowerText = formatNumber(d.options.lower);
-    report.upperText = formatNumber(d.options.upper);
+    if (analysis.interval) {
+      report.lowerText = formatNumber(roundRational(analysis.interval->lower.v));
+      report.upperText = formatNumber(roundRational(analysis.interval->upper.v));
+    }
     report.sketch = &sketch;
     report.audit = audited;
     printExactReport(report);

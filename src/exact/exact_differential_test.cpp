@@ -9,6 +9,7 @@
 #include <cmath>
 #include <random>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "exact/exact_analysis.h"
@@ -237,6 +238,37 @@ std::vector<double> randomPolynomial(std::mt19937& random) {
   return c;
 }
 
+// Checks every point of a against the Sturm path: the counts of each kind in
+// [lo, hi], and each point's place, labels, multiplicity and value.
+void checkAnalysis(const RationalPoly& f, const Rational& lo, const Rational& hi,
+                   const ExactAnalysis& a, const std::string& name) {
+  ASSERT_EQ(a.status, EXACT_OK) << name;
+  Checker check;
+  check.name = name;
+  check.f = f;
+  check.f1 = derivative(check.f);
+  check.f2 = derivative(check.f1);
+
+  // Every point of each kind, and no other.
+  RationalPoly inflections = oddMultiplicityPart(check.f2);
+  int zeros = 0, critical = 0, bends = 0;
+  for (const ExactPoint& p : a.points) {
+    zeros += (p.labels & LABEL_ZERO) != 0;
+    critical += (p.labels & (LABEL_MINIMUM | LABEL_MAXIMUM | LABEL_SADDLE)) != 0;
+    bends += (p.labels & LABEL_INFLECTION) != 0;
+  }
+  EXPECT_EQ(zeros, countRoots(check.f, lo, hi)) << check.name;
+  EXPECT_EQ(critical, std::max(0, countRoots(check.f1, lo, hi))) << check.name;
+  EXPECT_EQ(bends, std::max(0, countRoots(inflections, lo, hi))) << check.name;
+
+  for (size_t i = 0; i < a.points.size(); ++i) {
+    check.checkPoint(a.points[i]);
+    if (i > 0) {
+      EXPECT_LE(a.points[i - 1].x, a.points[i].x) << check.name;
+    }
+  }
+}
+
 TEST(ExactDifferential, AgreesWithSturmSequencesOnRandomPolynomials) {
   std::mt19937 random(20261212);
   std::uniform_int_distribution<int> end(-24, 24);
@@ -248,34 +280,81 @@ TEST(ExactDifferential, AgreesWithSturmSequencesOnRandomPolynomials) {
     name << "trial " << trial << ": [" << lower << ", " << upper << "]";
     for (double x : c)
       name << " " << x;
+    checkAnalysis(fromCoefficients(c), rationalOf(lower), rationalOf(upper),
+                  analyseExactly(Polynomial{c}, lower, upper), name.str());
+  }
+}
 
-    Checker check;
-    check.name = name.str();
-    check.f = fromCoefficients(c);
-    check.f1 = derivative(check.f);
-    check.f2 = derivative(check.f1);
-    ExactAnalysis a = analyseExactly(Polynomial{c}, lower, upper);
-    ASSERT_EQ(a.status, EXACT_OK) << check.name;
+Rational fraction(int p, int q) {
+  Rational r;
+  fmpq_set_si(r.v, p, static_cast<ulong>(q));
+  return r;
+}
 
-    // Every point of each kind, and no other.
-    Rational lo = rationalOf(lower), hi = rationalOf(upper);
-    RationalPoly inflections = oddMultiplicityPart(check.f2);
-    int zeros = 0, critical = 0, bends = 0;
-    for (const ExactPoint& p : a.points) {
-      zeros += (p.labels & LABEL_ZERO) != 0;
-      critical += (p.labels & (LABEL_MINIMUM | LABEL_MAXIMUM | LABEL_SADDLE)) != 0;
-      bends += (p.labels & LABEL_INFLECTION) != 0;
+// Products of linear factors with small-denominator roots (k/3, k/7, k/10,
+// ...), quadratics with such coefficients, and cubics with decimal
+// coefficients (k/1000), some repeated: input as typed, not as doubles.
+RationalPoly randomRationalPolynomial(std::mt19937& random) {
+  static const int DENOMINATORS[] = {1, 2, 3, 5, 6, 7, 10, 100};
+  std::uniform_int_distribution<int> small(-9, 9), kind(0, 2), power(1, 3), count(1, 4),
+      denominator(0, 7), decimal(-999, 999);
+  RationalPoly f, factor;
+  fmpq_poly_set_si(f.v, small(random) == 0 ? 1 : small(random) + 10);
+  for (int i = count(random); i > 0; --i) {
+    fmpq_poly_zero(factor.v);
+    const int kindOfFactor = kind(random);
+    const int d = DENOMINATORS[denominator(random)];
+    fmpq_poly_set_coeff_si(factor.v, kindOfFactor + 1, 1);
+    for (int k = 0; k <= kindOfFactor; ++k) {
+      const Rational c =
+          kindOfFactor == 2 ? fraction(decimal(random), 1000) : fraction(small(random), d);
+      fmpq_poly_set_coeff_fmpq(factor.v, k, c.v);
     }
-    EXPECT_EQ(zeros, countRoots(check.f, lo, hi)) << check.name;
-    EXPECT_EQ(critical, std::max(0, countRoots(check.f1, lo, hi))) << check.name;
-    EXPECT_EQ(bends, std::max(0, countRoots(inflections, lo, hi))) << check.name;
+    for (int k = power(random); k > 0 && fmpq_poly_degree(f.v) + kindOfFactor + 1 <= 10; --k)
+      fmpq_poly_mul(f.v, f.v, factor.v);
+  }
+  return f;
+}
 
-    for (size_t i = 0; i < a.points.size(); ++i) {
-      check.checkPoint(a.points[i]);
-      if (i > 0) {
-        EXPECT_LE(a.points[i - 1].x, a.points[i].x) << check.name;
-      }
+// Every real root of f, f' and f'' lies within 1 + max |a_i / a_n| of 0
+// (Cauchy's bound for f; Gauss and Lucas for the derivatives).
+Rational rootBound(const RationalPoly& f) {
+  Rational bound, c, lead;
+  const slong n = fmpq_poly_degree(f.v);
+  fmpq_poly_get_coeff_fmpq(lead.v, f.v, n);
+  for (slong i = 0; i < n; ++i) {
+    fmpq_poly_get_coeff_fmpq(c.v, f.v, i);
+    fmpq_div(c.v, c.v, lead.v);
+    fmpq_abs(c.v, c.v);
+    if (fmpq_cmp(c.v, bound.v) > 0) bound = c;
+  }
+  fmpq_add_si(bound.v, bound.v, 1);
+  return bound;
+}
+
+TEST(ExactDifferential, AgreesWithSturmSequencesOnRationalInput) {
+  std::mt19937 random(1712);
+  std::uniform_int_distribution<int> end(-30, 30), denominator(1, 7);
+  for (int trial = 0; trial < 200; ++trial) {
+    const RationalPoly f = randomRationalPolynomial(random);
+    char* text = fmpq_poly_get_str_pretty(f.v, "x");
+    std::string name = "rational trial " + std::to_string(trial) + ": " + text;
+    flint_free(text);
+    if (fmpq_poly_degree(f.v) < 1) continue;
+    if (trial % 3 == 0) {
+      // All real points.
+      Rational high = rootBound(f), low;
+      fmpq_neg(low.v, high.v);
+      checkAnalysis(f, low, high, analyseExactly(f, std::nullopt), name + " everywhere");
+      continue;
     }
+    RationalInterval in;
+    in.lower = fraction(end(random), denominator(random));
+    in.upper = fraction(end(random), denominator(random));
+    if (trial % 5 != 0 && fmpq_cmp(in.upper.v, in.lower.v) < 0) std::swap(in.lower, in.upper);
+    name += " on [" + std::to_string(fmpq_get_d(in.lower.v)) + ", " +
+            std::to_string(fmpq_get_d(in.upper.v)) + "]";
+    checkAnalysis(f, in.lower, in.upper, analyseExactly(f, in), name);
   }
 }
 

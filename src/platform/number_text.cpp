@@ -3,6 +3,7 @@
 
 #include <locale.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -80,8 +81,8 @@ int digitValue(char c) {
 }
 
 // "&" integers: digits accumulate modulo 2^64 and the bit pattern is read
-// as a signed 64-bit value.
-double parseBasedInteger(std::string_view text) {
+// as a signed 64-bit value. used is set to the characters read.
+int64_t parseBasedInteger(std::string_view text, size_t& used) {
   int base = 8;
   size_t start = 1;
   switch (text[1]) {
@@ -103,12 +104,14 @@ double parseBasedInteger(std::string_view text) {
       break;
   }
   uint64_t value = 0;
-  for (size_t i = start; i < text.size(); ++i) {
+  size_t i = start;
+  for (; i < text.size(); ++i) {
     int digit = digitValue(text[i]);
     if (digit >= base) break;
     value = value * static_cast<uint64_t>(base) + static_cast<uint64_t>(digit);
   }
-  return static_cast<double>(static_cast<int64_t>(value));
+  used = i;
+  return static_cast<int64_t>(value);
 }
 
 // strtod as in the "C" locale, whatever the user's locale says; end is set
@@ -147,7 +150,8 @@ bool isPlainDecimal(std::string_view text) {
 }
 #endif
 
-double parseWithStrtod(std::string_view text) {
+// used is set to the characters strtod reads (0 for none).
+double parseWithStrtod(std::string_view text, size_t& used) {
   std::string copy(text);
   for (char& c : copy) {
     if (c == 'd') c = 'e';
@@ -155,9 +159,79 @@ double parseWithStrtod(std::string_view text) {
   }
   char* end = nullptr;
   const double value = strtodInCLocale(copy.c_str(), &end);
+  used = static_cast<size_t>(end - copy.c_str());
   // Text without a number reads as +0 everywhere; mingw-w64's strtod would
   // keep the sign of "--5".
-  return end == copy.c_str() ? 0.0 : value;
+  return used == 0 ? 0.0 : value;
+}
+
+bool startsWithNoCase(std::string_view text, std::string_view word) {
+  if (text.size() < word.size()) return false;
+  for (size_t i = 0; i < word.size(); ++i) {
+    if ((text[i] | 0x20) != word[i]) return false;
+  }
+  return true;
+}
+
+// The exponent digits at the front of text, held at NUMBER_EXPONENT_LIMIT.
+int64_t exponentValue(std::string_view text) {
+  bool negative = !text.empty() && text[0] == '-';
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) text.remove_prefix(1);
+  int64_t value = 0;
+  for (char c : text) {
+    value = std::min(NUMBER_EXPONENT_LIMIT, value * 10 + (c - '0'));
+  }
+  return negative ? -value : value;
+}
+
+// Splits a significand "ddd.ddd" followed by the exponent letter and its
+// exponent (as strtod accepted them) into digits and exponent.
+void splitSignificand(std::string_view number, NumberParts& parts) {
+  const char letter = parts.radix == 16 ? 'p' : 'e';
+  size_t i = 0;
+  int64_t fractionDigits = 0;
+  bool point = false;
+  for (; i < number.size() && (number[i] | 0x20) != letter; ++i) {
+    if (number[i] == '.') {
+      point = true;
+      continue;
+    }
+    parts.digits += number[i];
+    if (point) ++fractionDigits;
+  }
+  const int64_t exponent = i < number.size() ? exponentValue(number.substr(i + 1)) : 0;
+  // Each hexadecimal digit behind the point is four binary places.
+  parts.exponent = exponent - (parts.radix == 16 ? 4 : 1) * fractionDigits;
+}
+
+// The parts of a prefix that strtod read completely.
+void partsOfStrtodPrefix(std::string_view number, NumberParts& parts) {
+  number.remove_prefix(number.find_first_not_of(" \t\n\v\f\r"));
+  if (number[0] == '-' || number[0] == '+') {
+    parts.negative = number[0] == '-';
+    number.remove_prefix(1);
+  }
+  if (startsWithNoCase(number, "inf")) {
+    parts.form = NUMBER_INFINITY;
+    return;
+  }
+  if (startsWithNoCase(number, "nan")) {
+    parts.form = NUMBER_NAN;
+    return;
+  }
+  parts.form = NUMBER_FINITE;
+  // strtod reads "0x" only with a hexadecimal digit behind it.
+  if (number.size() > 2 && number[0] == '0' && (number[1] | 0x20) == 'x') {
+    parts.radix = 16;
+    parts.exponentBase = 2;
+    number.remove_prefix(2);
+  }
+  std::string lowered(number);
+  for (char& c : lowered) {
+    if (c == 'D') c = 'E';
+    if (c == 'd') c = 'e';
+  }
+  splitSignificand(lowered, parts);
 }
 
 }  // namespace
@@ -166,7 +240,10 @@ double parseNumber(std::string_view text) {
   size_t begin = text.find_first_not_of(' ');
   if (begin == std::string_view::npos) return 0.0;
   text.remove_prefix(begin);
-  if (text.size() >= 2 && text[0] == '&') return parseBasedInteger(text);
+  size_t used = 0;
+  if (text.size() >= 2 && text[0] == '&') {
+    return static_cast<double>(parseBasedInteger(text, used));
+  }
 #ifdef POLYVISTA_HAVE_FLOAT_CHARCONV
   if (isPlainDecimal(text)) {
     double value = 0.0;
@@ -174,7 +251,32 @@ double parseNumber(std::string_view text) {
     if (r.ec == std::errc()) return value;
   }
 #endif
-  return parseWithStrtod(text);
+  return parseWithStrtod(text, used);
+}
+
+NumberParts parseNumberParts(std::string_view text) {
+  NumberParts parts;
+  const size_t begin = text.find_first_not_of(' ');
+  if (begin == std::string_view::npos) return parts;
+  text.remove_prefix(begin);
+  size_t used = 0;
+  if (text.size() >= 2 && text[0] == '&') {
+    const int64_t value = parseBasedInteger(text, used);
+    // Without a digit the "&" form reads 0 from nothing, like no number.
+    if (used == 1 || (used == 2 && digitValue(text[1]) > 7)) return parts;
+    parts.form = NUMBER_FINITE;
+    parts.negative = value < 0;
+    // The magnitude without overflow, also for the smallest value.
+    const uint64_t magnitude =
+        value < 0 ? ~static_cast<uint64_t>(value) + 1 : static_cast<uint64_t>(value);
+    parts.digits = std::to_string(magnitude);
+  } else {
+    parseWithStrtod(text, used);
+    if (used == 0) return parts;
+    partsOfStrtodPrefix(text.substr(0, used), parts);
+  }
+  parts.length = begin + used;
+  return parts;
 }
 
 std::string signedNumberText(double x) {

@@ -3,6 +3,8 @@
 // is the only decimal separator and "," ends a number.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -40,3 +42,35 @@ bool sameNumberText(double a, double b);
 // strtod accepts in the "C" locale is converted (hex, inf and nan included;
 // values beyond the double range give an infinity). No number gives 0.
 double parseNumber(std::string_view text);
+
+// What parseNumber reads, as the exact parts of the number the text denotes.
+enum NumberForm {
+  NUMBER_NONE = 0,      // no number (an "&" without digits included):
+                        // parseNumber gives 0
+  NUMBER_FINITE = 1,    // (-1)^negative * digits * exponentBase^exponent
+  NUMBER_INFINITY = 2,  // "inf" or "infinity"
+  NUMBER_NAN = 3,       // "nan", "nan(...)"
+};
+
+// Exponents beyond this are held at it: the value is then far beyond every
+// double either way, and the parts stay small.
+constexpr int64_t NUMBER_EXPONENT_LIMIT = INT64_C(1000000000000);
+
+struct NumberParts {
+  NumberForm form = NUMBER_NONE;
+  bool negative = false;
+  // The significand's digits in radix, without the point, leading and
+  // trailing zeros as written. "&" integers give the decimal digits of the
+  // signed 64-bit value parseNumber reads (so "&HFFFFFFFFFFFFFFFF" is -1).
+  std::string digits;
+  int radix = 10;         // 10, or 16 for "0x" significands
+  int exponentBase = 10;  // 10, or 2 for "0x" significands ("p" exponent)
+  int64_t exponent = 0;   // the point and the exponent letter together
+  size_t length = 0;      // characters parseNumber reads, blanks in front
+                          // included; 0 for NUMBER_NONE
+};
+
+// The number at the front of text as parseNumber reads it: the same
+// characters, and parts whose value rounds to parseNumber's result.
+// Never fails.
+NumberParts parseNumberParts(std::string_view text);

@@ -9,6 +9,8 @@
 #include <random>
 #include <string>
 
+#include "platform/number_text_test_support.h"
+
 namespace {
 
 struct FormatCase {
@@ -155,6 +157,78 @@ TEST(ParseNumber, ReadsBackEveryFormattedText) {
   }
   EXPECT_NE(parseNumber(formatNumber(0.1 + 0.2)), 0.1 + 0.2);
   EXPECT_EQ(parseNumber(formatNumber(0.1 + 0.2)), 0.3);
+}
+
+struct PartsCase {
+  const char* text;
+  NumberForm form;
+  bool negative;
+  const char* digits;
+  int radix;
+  int64_t exponent;
+  size_t length;
+};
+
+TEST(ParseNumberParts, SplitsWhatParseNumberReads) {
+  const PartsCase cases[] = {
+      {"0.1", NUMBER_FINITE, false, "01", 10, -1, 3},
+      {"  -2.5d-1x", NUMBER_FINITE, true, "25", 10, -2, 9},
+      {"1e-300", NUMBER_FINITE, false, "1", 10, -300, 6},
+      {"+7", NUMBER_FINITE, false, "7", 10, 0, 2},
+      {".5", NUMBER_FINITE, false, "5", 10, -1, 2},
+      {"5.", NUMBER_FINITE, false, "5", 10, 0, 2},
+      {"1e", NUMBER_FINITE, false, "1", 10, 0, 1},
+      {"3,5", NUMBER_FINITE, false, "3", 10, 0, 1},
+      {"1.5.2", NUMBER_FINITE, false, "15", 10, -1, 3},
+      {"1_000", NUMBER_FINITE, false, "1", 10, 0, 1},
+      {"1/3", NUMBER_FINITE, false, "1", 10, 0, 1},
+      {"1e999999999999999999", NUMBER_FINITE, false, "1", 10, NUMBER_EXPONENT_LIMIT, 20},
+      {"1e-999999999999999999", NUMBER_FINITE, false, "1", 10, -NUMBER_EXPONENT_LIMIT, 21},
+      {"0x1.8p3", NUMBER_FINITE, false, "18", 16, -1, 7},
+      {"0x1d", NUMBER_FINITE, false, "1e", 16, 0, 4},
+      {"0x", NUMBER_FINITE, false, "0", 10, 0, 1},
+      {"&H1F", NUMBER_FINITE, false, "31", 10, 0, 4},
+      {"&17x", NUMBER_FINITE, false, "15", 10, 0, 3},
+      {"&B2", NUMBER_NONE, false, "", 10, 0, 0},
+      {"&B", NUMBER_NONE, false, "", 10, 0, 0},
+      {"&HFFFFFFFFFFFFFFFF", NUMBER_FINITE, true, "1", 10, 0, 18},
+      {"&H8000000000000000", NUMBER_FINITE, true, "9223372036854775808", 10, 0, 18},
+      {"-inf", NUMBER_INFINITY, true, "", 10, 0, 4},
+      {"NaN(12)", NUMBER_NAN, false, "", 10, 0, 7},
+      {"abc", NUMBER_NONE, false, "", 10, 0, 0},
+      {"- 5", NUMBER_NONE, false, "", 10, 0, 0},
+      {"&", NUMBER_NONE, false, "", 10, 0, 0},
+      {"", NUMBER_NONE, false, "", 10, 0, 0},
+  };
+  for (const PartsCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    const NumberParts p = parseNumberParts(c.text);
+    EXPECT_EQ(p.form, c.form);
+    EXPECT_EQ(p.negative, c.negative);
+    EXPECT_EQ(p.digits, c.digits);
+    EXPECT_EQ(p.radix, c.radix);
+    EXPECT_EQ(p.exponentBase, c.radix == 16 ? 2 : 10);
+    EXPECT_EQ(p.exponent, c.exponent);
+    EXPECT_EQ(p.length, c.length);
+  }
+}
+
+// The characters read are all that parseNumber looks at: the prefix alone
+// reads the same, and is read whole.
+TEST(ParseNumberParts, EndsWhereParseNumberEnds) {
+  std::mt19937 random(1712);
+  for (int i = 0; i < 50000; ++i) {
+    const std::string text = randomNumberText(random);
+    const NumberParts parts = parseNumberParts(text);
+    const std::string prefix = text.substr(0, parts.length);
+    const double whole = parseNumber(text), front = parseNumber(prefix);
+    ASSERT_TRUE(std::isnan(whole) ? std::isnan(front) : whole == front) << '"' << text << '"';
+    ASSERT_EQ(std::signbit(whole), std::signbit(front)) << '"' << text << '"';
+    ASSERT_EQ(parseNumberParts(prefix).length, parts.length) << '"' << text << '"';
+    if (parts.form == NUMBER_NONE) {
+      ASSERT_EQ(whole, 0.0) << '"' << text << '"';
+    }
+  }
 }
 
 }  // namespace
