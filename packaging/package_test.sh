@@ -45,6 +45,7 @@ for program in "${programs[@]}"; do
   expected_files+=("./usr/bin/$program" "./usr/share/man/man1/$program.1.gz"
                    "./usr/share/bash-completion/completions/$program")
 done
+expected_files+=(./usr/share/doc/polyvista/copyright ./usr/share/doc/polyvista/changelog.gz)
 for file in "${expected_files[@]}"; do
   grep -qxF "$file" "$work/contents" || fail "the package lacks $file"
 done
@@ -130,6 +131,31 @@ cmp -s "$work/out.txt" "$source_dir/tests/golden/exact_report_1_-4_6_-4_1.txt" |
   fail "polyvista-exact 1 -4 6 -4 1 --audit wrote: $(head -5 "$work/out.txt")"
 [ $status -eq 0 ] && [ ! -s "$work/err" ] ||
   fail "polyvista-exact 1 -4 6 -4 1 --audit: exit $status, $(cat "$work/err")"
+
+# --- Notices ---------------------------------------------------------------------
+doc="$root/usr/share/doc/polyvista"
+[ "$(head -1 "$doc/copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
+  fail "the copyright file is not in Debian's machine-readable format: $(head -1 "$doc/copyright")"
+grep -qx 'Copyright: 2026 Polyvista developers' "$doc/copyright" && grep -qx 'License: Expat' "$doc/copyright" ||
+  fail "the copyright file lacks polyvista's own copyright and licence"
+# The statically linked libraries, each with the licence it comes under.
+if ! ldd "$build_dir/bin/polyvista-exact" | grep -q libflint; then
+  for library in 'FLINT LGPL-2.1+' 'Arb LGPL-2.1+' 'GMP LGPL-3+ or GPL-2+' 'MPFR LGPL-3+'; do
+    name=${library%% *}
+    grep -A2 "^Files: ${name,,}/\*" "$doc/copyright" | grep -qx "License: ${library#* }" ||
+      fail "the copyright file lacks $name under ${library#* }"
+  done
+fi
+# Native package: the changelog is changelog.gz, compressed with gzip -9n
+# (no name, no time stamp), and its latest entry is this version.
+[ "$(head -c 10 "$doc/changelog.gz" | od -An -tx1 | tr -d ' \n')" = 1f8b0800000000000203 ] ||
+  fail "changelog.gz is not compressed with gzip -9n"
+changelog_version=$(zcat "$doc/changelog.gz" | dpkg-parsechangelog -l- -S Version 2>&1)
+[ "$changelog_version" = "$version" ] || fail "the changelog's latest version is '$changelog_version'"
+if command -v lintian >/dev/null; then
+  lintian --fail-on error --tag-display-limit 0 "$deb" >"$work/lintian" 2>&1 ||
+    fail "lintian reports errors: $(cat "$work/lintian")"
+fi
 
 # --- Manual pages: no warning from groff or man -------------------------------------
 for program in "${programs[@]}"; do

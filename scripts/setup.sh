@@ -20,7 +20,7 @@ packages=(
   libsdl2-dev libpng-dev zlib1g-dev
   libflint-dev libflint-arb-dev libgmp-dev libmpfr-dev
   xvfb xauth xdotool openbox wmctrl x11-utils libx11-dev imagemagick
-  dpkg-dev file groff-base man-db
+  dpkg-dev file groff-base man-db lintian
   python3
   "${windows_packages[@]}"
   "${arm64_packages[@]}"

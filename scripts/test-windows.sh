@@ -47,12 +47,17 @@ zip=$(ls build-windows/polyvista-*-win64.zip)
 unpacked=$(mktemp -d)
 (cd "$unpacked" && cmake -E tar xf "$OLDPWD/$zip")
 top="$unpacked/$(basename "$zip" .zip)"
-for file in bin/polyvista.exe bin/polyvista-snapshot.exe bin/evalexpr.exe README.txt; do
+for file in bin/polyvista.exe bin/polyvista-snapshot.exe bin/evalexpr.exe README.txt LICENSE.txt \
+  NOTICES.txt; do
   [ -s "$top/$file" ] || { echo "FAIL: $zip lacks $file"; exit 1; }
 done
-if grep -q $'[^\r]$' "$top/README.txt" || [ "$(grep -c $'\r$' "$top/README.txt")" -lt 10 ]; then
-  echo "FAIL: README.txt in $zip does not end every line with CR LF"
-  exit 1
-fi
+for file in README.txt LICENSE.txt NOTICES.txt; do
+  if grep -q $'[^\r]$' "$top/$file" || [ "$(grep -c $'\r$' "$top/$file")" -lt 10 ]; then
+    echo "FAIL: $file in $zip does not end every line with CR LF"
+    exit 1
+  fi
+done
+grep -q 'Copyright (c) 2026 Polyvista developers' "$top/LICENSE.txt" ||
+  { echo "FAIL: LICENSE.txt in $zip is not the licence"; exit 1; }
 rm -rf "$unpacked"
 ls -l build-windows/bin/*.exe "$zip"

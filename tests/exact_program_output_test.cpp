@@ -225,7 +225,10 @@ TEST(ExactProgramOutput, WarningsKeepTheRunAndExitCodeZero) {
 // answers: x^3 - 6x^2 + 9x; x^4 - 2x^2 (zeros -+sqrt(2), inflection points
 // at -+sqrt(3)/3 with y = -5/9); x^5 - 5x^3 + 4x; (x-1)^4; x^3, whose saddle
 // point is an inflection point; x^4 - 6x^2 - 4x, whose extrema are the roots
-// of the irreducible x^3 - 3x - 1 and so keep their decimals alone.
+// of the irreducible x^3 - 3x - 1 and so keep their decimals alone;
+// -1/2 x^3 + 3x typed with "-1/2"; (x-0.1)(x-0.2)(x-0.3) typed as decimals
+// (exactly 1/10, 1/5, 3/10); (x-1)(x-1.000000002); x^2 - 0.09 over
+// [-0.3, 0.3], whose ends are both zeros.
 TEST(ExactProgramOutput, TextbookExercises) {
   const ReportCase cases[] = {
       {{"1", "-6", "9", "0"},
@@ -373,6 +376,98 @@ TEST(ExactProgramOutput, TextbookExercises) {
        " linksgekr\x81mmt                  (-unendlich, -1] und [1, +unendlich)\r\n"
        " rechtsgekr\x81mmt                 [-1, 1]\r\n"
        " Wertebereich                   y >= -16.23442238342932\r\n"},
+      {{"-1/2", "0", "3", "0"},
+       "\r\n"
+       "    Polynom  -1x^3 +0x^2 +3x +0\r\n"
+       "\r\n"
+       "    Alle reellen Punkte\r\n"
+       "\r\n"
+       " Nullstelle  -2.449489742783178 = -sqrt(6)\r\n"
+       "    Minimum  -1.414213562373095 = -sqrt(2) (y = -2.82842712474619 = -2*sqrt(2))\r\n"
+       " Nullstelle  Wendepunkt   0\r\n"
+       "    Maximum   1.414213562373095 = sqrt(2) (y = 2.82842712474619 = 2*sqrt(2))\r\n"
+       " Nullstelle   2.449489742783178 = sqrt(6)\r\n"
+       "\r\n"
+       "    Kurvendiskussion\r\n"
+       "\r\n"
+       " Schnittpunkt mit der y-Achse   f(0) = 0\r\n"
+       " Symmetrie                      punktsymmetrisch zum Ursprung\r\n"
+       " Verhalten f\x81r x -> -unendlich  f(x) -> +unendlich\r\n"
+       " Verhalten f\x81r x -> +unendlich  f(x) -> -unendlich\r\n"
+       " streng monoton steigend        [-sqrt(2), sqrt(2)]\r\n"
+       " streng monoton fallend         (-unendlich, -sqrt(2)] und [sqrt(2), +unendlich)\r\n"
+       " linksgekr\x81mmt                  (-unendlich, 0]\r\n"
+       " rechtsgekr\x81mmt                 [0, +unendlich)\r\n"
+       " Wertebereich                   alle reellen Zahlen\r\n"},
+      {{"1", "-0.6", "0.11", "-0.006"},
+       "\r\n"
+       "    Polynom  x^3 -0.6x^2 +0.11x -0.006\r\n"
+       "\r\n"
+       "    Alle reellen Punkte\r\n"
+       "\r\n"
+       " Nullstelle   0.1 = 1/10\r\n"
+       "    Maximum   0.1422649730810374 = (6-sqrt(3))/30 (y = 0.0003849001794597505 = "
+       "sqrt(3)/4500)\r\n"
+       " Nullstelle  Wendepunkt   0.2 = 1/5\r\n"
+       "    Minimum   0.2577350269189626 = (6+sqrt(3))/30 (y = -0.0003849001794597505 = "
+       "-sqrt(3)/4500)\r\n"
+       " Nullstelle   0.3 = 3/10\r\n"
+       "\r\n"
+       "    Kurvendiskussion\r\n"
+       "\r\n"
+       " Schnittpunkt mit der y-Achse   f(0) = -3/500\r\n"
+       " Symmetrie                      weder zur y-Achse noch zum Ursprung symmetrisch\r\n"
+       " Verhalten f\x81r x -> -unendlich  f(x) -> -unendlich\r\n"
+       " Verhalten f\x81r x -> +unendlich  f(x) -> +unendlich\r\n"
+       " streng monoton steigend        (-unendlich, (6-sqrt(3))/30] und [(6+sqrt(3))/30, "
+       "+unendlich)\r\n"
+       " streng monoton fallend         [(6-sqrt(3))/30, (6+sqrt(3))/30]\r\n"
+       " linksgekr\x81mmt                  [1/5, +unendlich)\r\n"
+       " rechtsgekr\x81mmt                 (-unendlich, 1/5]\r\n"
+       " Wertebereich                   alle reellen Zahlen\r\n"},
+      {{"1", "-2.000000002", "1.000000002"},
+       "\r\n"
+       "    Polynom  x^2 -2.000000002x +1.000000002\r\n"
+       "\r\n"
+       "    Alle reellen Punkte\r\n"
+       "\r\n"
+       " Nullstelle   1\r\n"
+       "    Minimum   1.000000001 = 1000000001/1000000000 (y = -1e-18 = -1/1000000000000000000)\r\n"
+       " Nullstelle   1.000000002 = 500000001/500000000\r\n"
+       "\r\n"
+       "    Kurvendiskussion\r\n"
+       "\r\n"
+       " Schnittpunkt mit der y-Achse   f(0) = 500000001/500000000\r\n"
+       " Symmetrie                      weder zur y-Achse noch zum Ursprung symmetrisch\r\n"
+       " Verhalten f\x81r x -> -unendlich  f(x) -> +unendlich\r\n"
+       " Verhalten f\x81r x -> +unendlich  f(x) -> +unendlich\r\n"
+       " streng monoton steigend        [1000000001/1000000000, +unendlich)\r\n"
+       " streng monoton fallend         (-unendlich, 1000000001/1000000000]\r\n"
+       " linksgekr\x81mmt                  (-unendlich, +unendlich)\r\n"
+       " rechtsgekr\x81mmt                 nirgends\r\n"
+       " Wertebereich                   y >= -1/1000000000000000000\r\n"},
+      {{"1", "0", "-0.09", "/i", "-0.3,0.3"},
+       "\r\n"
+       "    Polynom  x^2 +0x -0.09\r\n"
+       "\r\n"
+       "    Punkte im Intervall [-0.3, 0.3]\r\n"
+       "\r\n"
+       " Nullstelle  -0.3 = -3/10\r\n"
+       "    Minimum   0 (y = -0.09 = -9/100)\r\n"
+       " Nullstelle   0.3 = 3/10\r\n"
+       " Kein weiterer Punkt liegt au\xe1"
+       "erhalb des Intervalls.\r\n"
+       "\r\n"
+       "    Kurvendiskussion\r\n"
+       "\r\n"
+       " Schnittpunkt mit der y-Achse   f(0) = -9/100\r\n"
+       " Symmetrie                      achsensymmetrisch zur y-Achse\r\n"
+       " Randwerte                      f(-0.3) = 0, f(0.3) = 0\r\n"
+       " streng monoton steigend        [0, 3/10]\r\n"
+       " streng monoton fallend         [-3/10, 0]\r\n"
+       " linksgekr\x81mmt                  [-3/10, 3/10]\r\n"
+       " rechtsgekr\x81mmt                 nirgends\r\n"
+       " Wertebereich                   -9/100 <= y <= 0\r\n"},
   };
   for (const ReportCase& c : cases)
     expectReport(c);
