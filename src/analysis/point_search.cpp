@@ -7,6 +7,7 @@
 #include "analysis/fast_scan.h"
 #include "analysis/refinement.h"
 #include "analysis/scan_step.h"
+#include "platform/extended.h"
 #include "platform/number_text.h"
 
 bool stepMovesEveryPosition(double step, double magnitude) {
@@ -23,7 +24,7 @@ bool stepMovesEveryPosition(double step, double magnitude) {
 bool scanPositionsWithinLimit(double lower, double upper, double step) {
   if (!(step > 0.0)) return false;
   if (!(upper > lower)) return true;
-  long double positions = (static_cast<long double>(upper) - lower) / step;
+  Extended positions = (Extended(upper) - lower) / step;
   return positions <= MAX_SCAN_POSITIONS;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/extended.h"
 #include "platform/extended_arithmetic.h"
 #include "platform/number_text.h"
 
@@ -30,12 +31,12 @@ bool sameNumberTextQuick(double a, double b) {
     // |a - b| <= 10^(X-15) <= 1e-15 * |r| with X the decimal exponent of r,
     // and |r| exceeds max(|a|, |b|) by at most half a unit of the 16th
     // digit. A difference above 2^-48 (3.55e-15) of the larger magnitude
-    // therefore means different texts. The long double difference and the
+    // therefore means different texts. The extended difference and the
     // scaling by a power of two are accurate far beyond the factor 3.5 of
     // room.
-    long double difference = std::fabs(static_cast<long double>(a) - b);
-    long double larger = std::fmax(std::fabs(static_cast<long double>(a)), std::fabs(b));
-    if (difference > std::ldexp(larger, -48)) return false;
+    Extended difference = extendedAbs(Extended(a) - b);
+    Extended larger = extendedFmax(extendedAbs(Extended(a)), std::fabs(b));
+    if (difference > extendedLdexp(larger, -48)) return false;
     return sameNumberText(a, b);
   }();
 #ifdef POLYVISTA_VERIFY_SKIPS
@@ -52,7 +53,7 @@ namespace {
 // (b - a) / 2 rounded once to double: the difference keeps its extended
 // precision through the exact halving.
 double halfWidth(double a, double b) {
-  return static_cast<double>((static_cast<long double>(b) - a) / 2.0L);
+  return static_cast<double>((Extended(b) - a) / 2.0);
 }
 
 void applyChangeKind(SearchHit& hit, ChangeKind kind) {

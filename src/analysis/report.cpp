@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "platform/extended.h"
 #include "platform/extended_arithmetic.h"
 #include "platform/number_text.h"
 #include "platform/text_output.h"
@@ -69,6 +70,6 @@ double autoPlotRange(const std::vector<ReportRow>& rows, double valueRange) {
     if (std::fabs(row.y) > largest) largest = std::fabs(row.y);
   }
   // The product keeps its extended precision until it is rounded down.
-  long double scaled = static_cast<long double>(1.1) * largest;
-  return static_cast<double>(std::floor(scaled)) + 2.0;
+  Extended scaled = Extended(1.1) * largest;
+  return static_cast<double>(extendedFloor(scaled)) + 2.0;
 }

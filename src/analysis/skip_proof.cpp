@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/extended.h"
 #include "platform/extended_arithmetic.h"
 
 #ifdef POLYVISTA_VERIFY_SKIPS
@@ -69,11 +70,11 @@ UniformRun uniformRunFrom(double x, double step) {
   // stretch: (j - 1) * delta + step <= room. The quotient below is within a
   // relative 2^-63 of the true one (below 2^53), so its floor can exceed the
   // true floor by at most 1; taking it as the count keeps one in hand.
-  long double spare = static_cast<long double>(room) - step;
-  long double jumps = std::floor(spare / delta);
-  if (!(jumps >= 1.0L)) return none;
+  Extended spare = Extended(room) - step;
+  Extended jumps = extendedFloor(spare / delta);
+  if (!(jumps >= 1.0)) return none;
   none.delta = delta;
-  none.count = static_cast<int64_t>(std::min(jumps, 0x1p52L));
+  none.count = static_cast<int64_t>(extendedMin(jumps, 0x1p52));
   return none;
 }
 
@@ -114,11 +115,11 @@ UniformRun uniformRunFrom(double x, double step) {
 // extended-precision operations of the test itself. Where a partial Horner
 // sum of S could come near the double range, nothing is skipped.
 
-constexpr long double HORNER_ROUNDING = 0x1p-53L;
-constexpr long double TAYLOR_ROUNDING = 0x1p-64L;
-constexpr long double SUBNORMAL_ROUNDING = 0x1p-1074L;
-constexpr long double LARGEST_PARTIAL_SUM = 0x1p1000L;
-constexpr long double ROUND_UP = 1.0L + 0x1p-62L;
+const Extended HORNER_ROUNDING = 0x1p-53;
+const Extended TAYLOR_ROUNDING = 0x1p-64;
+const Extended SUBNORMAL_ROUNDING = 0x1p-1074;
+const Extended LARGEST_PARTIAL_SUM = 0x1p1000;
+const Extended ROUND_UP = Extended(1.0) + 0x1p-62;
 
 }  // namespace
 
@@ -129,33 +130,33 @@ void prepareSignBound(const Polynomial& p, int derivations, SignBound& bound) {
   bound.usable = bound.degree <= MAX_SKIP_DEGREE &&
                  std::all_of(c.begin(), c.end(), [](double v) { return std::isfinite(v); });
   if (!bound.usable) return;
-  long double factor = 4.0L * (bound.degree + 1);
-  long double relative = factor * HORNER_ROUNDING + 2.0L * factor * TAYLOR_ROUNDING +
-                         2.0L * derivations * HORNER_ROUNDING;
-  long double absolute = (factor + derivations) * SUBNORMAL_ROUNDING;
+  Extended factor = 4.0 * (bound.degree + 1);
+  Extended relative = factor * HORNER_ROUNDING + 2.0 * factor * TAYLOR_ROUNDING +
+                      2.0 * derivations * HORNER_ROUNDING;
+  Extended absolute = (factor + derivations) * SUBNORMAL_ROUNDING;
   for (int i = 0; i <= bound.degree; ++i) {
     bound.coefficient[i] = c[i];
-    bound.magnitude[i] = std::fabs(static_cast<long double>(c[i]));
+    bound.magnitude[i] = std::fabs(c[i]);
     bound.errorWeight[i] = relative * bound.magnitude[i] + absolute;
   }
 }
 
-void derivedTaylorCoefficients(const long double* taylor, int degree, int derivations,
-                               long double* derived) {
+void derivedTaylorCoefficients(const Extended* taylor, int degree, int derivations,
+                               Extended* derived) {
   for (int k = 0; k + derivations <= degree; ++k) {
-    long double factor = 1.0L;
+    Extended factor = 1.0;
     for (int j = 1; j <= derivations; ++j)
       factor *= k + j;
     derived[k] = factor * taylor[k + derivations];
   }
 }
 
-void taylorCoefficients(const SignBound& bound, double xa, long double* taylor) {
+void taylorCoefficients(const SignBound& bound, double xa, Extended* taylor) {
   int d = bound.degree;
-  long double work[MAX_SKIP_DEGREE + 1];
+  Extended work[MAX_SKIP_DEGREE + 1];
   for (int i = 0; i <= d; ++i)
     work[i] = bound.coefficient[i];
-  long double at = xa;
+  Extended at = xa;
   for (int k = 0; k < d; ++k) {
     for (int i = 1; i <= d - k; ++i)
       work[i] += at * work[i - 1];
@@ -164,27 +165,27 @@ void taylorCoefficients(const SignBound& bound, double xa, long double* taylor) 
     taylor[k] = work[d - k];
 }
 
-bool signProvedSteady(const SignBound& bound, const long double* taylor, double xa, double xb,
+bool signProvedSteady(const SignBound& bound, const Extended* taylor, double xa, double xb,
                       int sign) {
   int d = bound.degree;
-  long double width = (static_cast<long double>(xb) - xa) * ROUND_UP;
-  long double reach = (std::fabs(static_cast<long double>(xa)) + width) * ROUND_UP;
-  long double sum = 0.0L;
-  long double allowance = 0.0L;
-  long double peak = 0.0L;
+  Extended width = (Extended(xb) - xa) * ROUND_UP;
+  Extended reach = (std::fabs(xa) + width) * ROUND_UP;
+  Extended sum = 0.0;
+  Extended allowance = 0.0;
+  Extended peak = 0.0;
   for (int i = 0; i <= d; ++i) {
     sum = sum * reach + bound.magnitude[i];
     allowance = allowance * reach + bound.errorWeight[i];
-    peak = std::max(peak, sum);
+    peak = extendedMax(peak, sum);
   }
   if (!(peak <= LARGEST_PARTIAL_SUM)) return false;
   // Terms of the block's sign only add to the margin (t >= 0).
-  long double tail = 0.0L;
+  Extended tail = 0.0;
   for (int k = d; k >= 1; --k)
-    tail = (tail + std::max(0.0L, -sign * taylor[k])) * width;
-  long double lead = sign * taylor[0];
+    tail = (tail + extendedMax(0.0, -sign * taylor[k])) * width;
+  Extended lead = sign * taylor[0];
   // NaN anywhere makes the comparison false.
-  return lead - tail > allowance + (std::fabs(lead) + tail) * 0x1p-56L;
+  return lead - tail > allowance + (extendedAbs(lead) + tail) * 0x1p-56;
 }
 
 // ---------------------------------------------------------------------------
@@ -220,9 +221,10 @@ bool signProvedSteady(const SignBound& bound, const long double* taylor, double 
 // side of 0) the terms sum to at most 1/3 and the test passes; for
 // 1e300 (x^3 + x^2 + x + 1) that is 4 for x < 0 and nearly 0 for x > 0.
 
-constexpr long double DOMINANT_KEEP = 1.0L - 0x1p-51L;
-constexpr long double DOMINANT_MARGIN = 0x1p-30L;
-constexpr long double SUBNORMAL_HALF_UNIT = 0x1p-1075L;
+const Extended DOMINANT_KEEP = 1.0 - 0x1p-51;
+const Extended DOMINANT_MARGIN = 0x1p-30;
+// Half the smallest subnormal double, below the double range.
+const Extended SUBNORMAL_HALF_UNIT = Extended(0x1p-1074) / 2.0;
 
 namespace {
 
@@ -252,7 +254,7 @@ void prepareDominantBound(const Polynomial& p, DominantBound& bound) {
   if (std::any_of(c.begin(), c.end(), [](double v) { return std::isnan(v); })) return;
   int degree = static_cast<int>(c.size() - 1 - first);
   if (degree > MAX_SKIP_DEGREE) return;
-  long double lead = std::fabs(static_cast<long double>(c[first]));
+  Extended lead = std::fabs(c[first]);
   bound.degree = degree;
   bound.leadSign = signOf(c[first]);
   bound.subnormalRatio = SUBNORMAL_HALF_UNIT / lead;
@@ -263,12 +265,12 @@ void prepareDominantBound(const Polynomial& p, DominantBound& bound) {
   double logLead = infiniteLead ? INFINITY : log2Below(std::fabs(c[first]));
   double logSubnormal = -1075.0 - logLead;
   double logZone[2] = {-INFINITY, -INFINITY};
-  bound.ratio[0] = 1.0L;
+  bound.ratio[0] = 1.0;
   bound.alignedSign[0] = bound.leadSign;
   for (int k = 1; k <= degree; ++k) {
     double v = c[first + k];
     if (!std::isfinite(v)) return;
-    bound.ratio[k] = std::fabs(static_cast<long double>(v)) / lead;
+    bound.ratio[k] = std::fabs(v) / lead;
     bound.alignedSign[k] = signOf(v) * bound.leadSign;
     double logRatio = v == 0.0 ? -INFINITY : log2Above(std::fabs(v)) - logLead;
     for (int side = 0; side < 2; ++side) {
@@ -278,8 +280,7 @@ void prepareDominantBound(const Polynomial& p, DominantBound& bound) {
     }
   }
   for (int side = 0; side < 2; ++side) {
-    bound.zoneStart[side] =
-        infiniteLead ? 0.0L : 4.0L * std::exp2(static_cast<long double>(logZone[side]));
+    bound.zoneStart[side] = infiniteLead ? Extended(0.0) : 4.0 * extendedExp2(logZone[side]);
   }
   bound.usable = true;
 }
@@ -288,26 +289,26 @@ bool dominantSignProved(const DominantBound& bound, double xa, double xb, int si
   if (!bound.usable) return false;
   if (bound.degree == 0) return sign == bound.leadSign;
   if (!(xa <= xb)) return false;
-  long double y = 0.0L;
+  Extended y = 0.0;
   int side = 0;
   if (xa > 0.0) {
     y = xa;
     side = 1;
   } else if (xb < 0.0) {
-    y = -static_cast<long double>(xb);
+    y = -Extended(xb);
     side = -1;
   } else {
     return false;  // 0 inside: the sign of x^k changes
   }
   int expected = side < 0 && bound.degree % 2 != 0 ? -bound.leadSign : bound.leadSign;
   if (sign != expected) return false;
-  long double inverse = 1.0L / y;
-  long double power = 1.0L;
-  long double g = 1.0L;
+  Extended inverse = 1.0 / y;
+  Extended power = 1.0;
+  Extended g = 1.0;
   for (int k = 1; k <= bound.degree; ++k) {
     power *= inverse;
     bool against = bound.alignedSign[k] * (side < 0 && k % 2 != 0 ? -1 : 1) < 0;
-    g = DOMINANT_KEEP * (g - (against ? bound.ratio[k] * power : 0.0L)) -
+    g = DOMINANT_KEEP * (g - (against ? bound.ratio[k] * power : Extended(0.0))) -
         bound.subnormalRatio * power;
     if (!(g >= DOMINANT_MARGIN)) return false;
   }
@@ -405,7 +406,7 @@ void verifySkip(const Derivatives& q, double xa, double xb, int64_t positions, d
 // The width at which the Taylor terms that pull towards zero, each taken
 // alone, would eat up nine tenths of the value: a guess only, the test
 // decides. Double precision is plenty for it.
-double guessWidth(const long double* taylor, int degree, int sign) {
+double guessWidth(const Extended* taylor, int degree, int sign) {
   double value = static_cast<double>(sign * taylor[0]);
   if (!(value > 0.0)) return 0.0;
   double width = INFINITY;
@@ -421,10 +422,10 @@ double guessWidth(const long double* taylor, int degree, int sign) {
 // How far from xa the leading term of a list can be expected to settle its
 // sign (a guess, as guessWidth): unbounded to the right of a positive xa,
 // up to -zoneStart from a negative one; negative when xa is not in the zone.
-long double dominantWidth(const DominantBound& bound, double xa) {
-  if (!bound.usable) return -1.0L;
+Extended dominantWidth(const DominantBound& bound, double xa) {
+  if (!bound.usable) return -1.0;
   if (bound.degree == 0) return INFINITY;
-  if (xa > 0.0) return xa >= bound.zoneStart[1] ? INFINITY : -1.0L;
+  if (xa > 0.0) return xa >= bound.zoneStart[1] ? INFINITY : -1.0;
   return -bound.zoneStart[0] - xa;
 }
 
@@ -440,7 +441,7 @@ bool trySkip(const SkipPlan& plan, const Derivatives& q, double xa, double upper
   for (int i = 1; i < 3; ++i) {
     if (!plan.bound[i].alwaysZero && signs[i] == 0) return false;
   }
-  long double width = static_cast<long double>(upper) - xa;
+  Extended width = Extended(upper) - xa;
   bool checked[3];
   bool byLeadingTerm[3];
   bool needTaylor = false;
@@ -449,35 +450,33 @@ bool trySkip(const SkipPlan& plan, const Derivatives& q, double xa, double upper
     checked[i] = !plan.bound[i].alwaysZero;
     byLeadingTerm[i] = false;
     if (!checked[i]) continue;
-    long double reach = dominantWidth(plan.dominant[i], xa);
-    byLeadingTerm[i] = reach > 0.0L;
+    Extended reach = dominantWidth(plan.dominant[i], xa);
+    byLeadingTerm[i] = reach > 0.0;
     if (byLeadingTerm[i]) {
-      width = std::min(width, reach);
+      width = extendedMin(width, reach);
     } else {
       needTaylor = true;
     }
   }
-  long double taylor[3][MAX_SKIP_DEGREE + 1];
+  Extended taylor[3][MAX_SKIP_DEGREE + 1];
   if (needTaylor) {
     if (!plan.taylorEnabled) return false;
     taylorCoefficients(plan.bound[0], xa, taylor[0]);
     for (int i = 0; i < 3; ++i) {
       if (!checked[i] || byLeadingTerm[i]) continue;
       if (i > 0) derivedTaylorCoefficients(taylor[0], plan.bound[0].degree, i, taylor[i]);
-      width = std::min(
-          width, static_cast<long double>(guessWidth(taylor[i], plan.bound[i].degree, signs[i])));
+      width = extendedMin(width, guessWidth(taylor[i], plan.bound[i].degree, signs[i]));
     }
   }
-  for (int attempt = 0; attempt < SKIP_TRIES; ++attempt, width *= 0.5L) {
-    long double steps = std::floor(width / step);
+  for (int attempt = 0; attempt < SKIP_TRIES; ++attempt, width *= 0.5) {
+    Extended steps = extendedFloor(width / step);
     if (!(steps >= MIN_SKIP_POSITIONS)) return false;
-    int64_t positions = static_cast<int64_t>(std::min(steps, 0x1p52L));
+    int64_t positions = static_cast<int64_t>(extendedMin(steps, 0x1p52));
     double end = advanceScanPositions(xa, step, positions);
     if (end > upper) {
       // The increments exceed step where it is not a whole number of ulps.
-      width = (static_cast<long double>(upper) - xa) *
-              ((static_cast<long double>(positions) - 1) / (static_cast<long double>(end) - xa)) *
-              step * 2.0L;
+      width =
+          (Extended(upper) - xa) * ((Extended(positions) - 1) / (Extended(end) - xa)) * step * 2.0;
       continue;
     }
     bool proved = true;

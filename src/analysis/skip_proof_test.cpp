@@ -96,7 +96,7 @@ TEST(SignProvedSteady, ProvesOnlyWhereTheMarginBeatsTheBound) {
     SignBound bound;
     prepareSignBound(Polynomial{c.coefficients}, 0, bound);
     ASSERT_TRUE(bound.usable);
-    long double taylor[MAX_SKIP_DEGREE + 1];
+    Extended taylor[MAX_SKIP_DEGREE + 1];
     taylorCoefficients(bound, c.xa, taylor);
     EXPECT_EQ(signProvedSteady(bound, taylor, c.xa, c.xb, c.sign), c.proved)
         << "degree " << bound.degree << " on [" << exactText(c.xa) << ", " << exactText(c.xb)
@@ -133,8 +133,8 @@ TEST(SignProvedSteady, DerivativesFromTheExpansionOfF) {
     }
     SignBound bound;
     prepareSignBound(derived, c.derivations, bound);
-    long double taylor[MAX_SKIP_DEGREE + 1];
-    long double derivedTaylor[MAX_SKIP_DEGREE + 1];
+    Extended taylor[MAX_SKIP_DEGREE + 1];
+    Extended derivedTaylor[MAX_SKIP_DEGREE + 1];
     taylorCoefficients(fBound, c.xa, taylor);
     derivedTaylorCoefficients(taylor, fBound.degree, c.derivations, derivedTaylor);
     EXPECT_EQ(signProvedSteady(bound, derivedTaylor, c.xa, c.xb, c.sign), c.proved)

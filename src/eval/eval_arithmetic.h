@@ -10,8 +10,8 @@
 
 // 1 - x*x for the arc sine and arc cosine.
 inline double roundedOneMinusSquare(double x) {
-  long double square = static_cast<long double>(x) * x;
-  return static_cast<double>(1.0L - square);
+  Extended square = Extended(x) * x;
+  return static_cast<double>(Extended(1.0) - square);
 }
 
 // The nearest integer, ties to the even neighbour, as a 32-bit integer; NaN

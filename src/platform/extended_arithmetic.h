@@ -6,10 +6,28 @@
 // out here instead of being left to compiler flags.
 #pragma once
 
-#include <limits>
+#include "platform/extended.h"
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the program needs long double with a 64-bit significand (x86 extended)");
+#ifdef POLYVISTA_SOFT_EXTENDED
+
+// x*r + c with both operations in extended precision, rounded to double.
+inline double extendedMulAdd(double x, double r, double c) {
+  return softMulAddToDouble(x, r, c);
+}
+inline double extendedAdd(double a, double b) {
+  return softAddToDouble(a, b);
+}
+inline double extendedSub(double a, double b) {
+  return softSubToDouble(a, b);
+}
+inline double extendedMul(double a, double b) {
+  return softMulToDouble(a, b);
+}
+inline double extendedDiv(double a, double b) {
+  return softDivToDouble(a, b);
+}
+
+#else
 
 // x*r + c with both operations in extended precision, rounded to double.
 inline double extendedMulAdd(double x, double r, double c) {
@@ -31,3 +49,5 @@ inline double extendedMul(double a, double b) {
 inline double extendedDiv(double a, double b) {
   return static_cast<double>(static_cast<long double>(a) / b);
 }
+
+#endif

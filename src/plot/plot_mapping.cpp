@@ -4,10 +4,12 @@
 
 #include <cmath>
 
+#include "platform/extended.h"
+
 PlotMapping plotMapping(double xMin, double xMax, double yMin, double yMax, int32_t w, int32_t h) {
   PlotMapping m;
-  m.scaleX = static_cast<float>(static_cast<long double>(w) / (xMax - xMin));
-  m.scaleY = static_cast<float>(static_cast<long double>(h) / (yMax - yMin));
+  m.scaleX = static_cast<float>(Extended(w) / (xMax - xMin));
+  m.scaleY = static_cast<float>(Extended(h) / (yMax - yMin));
   if (!std::isfinite(m.scaleX) || !std::isfinite(m.scaleY) || m.scaleX == 0.0f ||
       m.scaleY == 0.0f) {
     return m;
@@ -15,20 +17,20 @@ PlotMapping plotMapping(double xMin, double xMax, double yMin, double yMax, int3
   m.usable = true;
   // Kept as doubles rather than 32-bit integers so that a far-off origin
   // keeps its value; both are whole numbers, halves rounded to even.
-  m.originRow = static_cast<double>(std::nearbyint(
-      h + static_cast<long double>(h) * yMin / (static_cast<long double>(yMax) - yMin) - 1));
-  m.originColumn = static_cast<double>(std::nearbyint(-static_cast<long double>(xMin) * m.scaleX));
+  m.originRow =
+      static_cast<double>(extendedNearbyInt(h + Extended(h) * yMin / (Extended(yMax) - yMin) - 1));
+  m.originColumn = static_cast<double>(extendedNearbyInt(-Extended(xMin) * m.scaleX));
   return m;
 }
 
 double xOfColumn(const PlotMapping& m, double c) {
-  return static_cast<double>((static_cast<long double>(c) - m.originColumn) / m.scaleX);
+  return static_cast<double>((Extended(c) - m.originColumn) / m.scaleX);
 }
 
 float columnOfX(const PlotMapping& m, double x) {
-  return static_cast<float>(m.originColumn + static_cast<long double>(x) * m.scaleX);
+  return static_cast<float>(m.originColumn + Extended(x) * m.scaleX);
 }
 
 float rowOfValue(const PlotMapping& m, double v) {
-  return static_cast<float>(m.originRow - static_cast<long double>(v) * m.scaleY);
+  return static_cast<float>(m.originRow - Extended(v) * m.scaleY);
 }

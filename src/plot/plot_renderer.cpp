@@ -6,6 +6,7 @@
 
 #include "eval/eval_error.h"
 #include "eval/evaluate_expression.h"
+#include "platform/extended.h"
 #include "platform/number_text.h"
 #include "plot/plot_mapping.h"
 
@@ -22,21 +23,21 @@ bool insideRange(double v, double yMin, double yMax) {
 // (i - rangeStart) * scale along the axis, across the axis line at axis.
 void drawTicks(PlotImage* image, double rangeStart, double rangeEnd, double tickStep, float scale,
                float axis, bool alongX) {
-  const long double step = std::nearbyint(tickStep);
-  if (!(step >= 1.0L)) return;  // a step that rounds to 0 would never advance
-  const long double first = std::floor(rangeStart);
-  const long double last = static_cast<long double>(std::floor(rangeEnd)) + 1.0L;
+  const Extended step = std::nearbyint(tickStep);
+  if (!(step >= 1.0)) return;  // a step that rounds to 0 would never advance
+  const Extended first = std::floor(rangeStart);
+  const Extended last = Extended(std::floor(rangeEnd)) + 1.0;
   if (!(first <= last)) return;
-  const long double count = std::floor((last - first) / step) + 1.0L;
-  auto position = [&](long double i) {
-    return static_cast<float>((i - static_cast<long double>(rangeStart)) * scale);
+  const Extended count = extendedFloor((last - first) / step) + 1.0;
+  auto position = [&](Extended i) {
+    return static_cast<float>((i - Extended(rangeStart)) * scale);
   };
-  if (std::fabs(step * scale) < 0.5L) {
+  if (extendedAbs(step * scale) < 0.5) {
     // Ticks less than half a pixel apart cover every pixel between the first
     // and the last one, so one box draws them all; with huge ranges the
     // loop would run for billions of steps.
     const float from = position(first);
-    const float to = position(first + (count - 1.0L) * step);
+    const float to = position(first + (count - 1.0) * step);
     if (alongX) {
       fillBox(image, from, axis - 2, to, axis + 2, COLOUR_AXIS_GREY);
     } else {
@@ -44,7 +45,7 @@ void drawTicks(PlotImage* image, double rangeStart, double rangeEnd, double tick
     }
     return;
   }
-  for (long double k = 0; k < count; k += 1.0L) {
+  for (Extended k = 0; k < count; k += 1.0) {
     const float p = position(first + k * step);
     if (alongX) {
       drawLine(image, p, axis - 2, p, axis + 2, COLOUR_AXIS_GREY);

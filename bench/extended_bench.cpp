@@ -1,0 +1,112 @@
+// Extended precision: the x87 unit against the integer model, side by side
+// in one run. A Horner multiply-add, a division, and the whole process on
+// Wilkinson's polynomial of degree 20 over [0, 21] with each type.
+#include <benchmark/benchmark.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/soft_extended.h"
+#include "whole_process.h"
+
+namespace {
+
+static_assert(LDBL_MANT_DIG == 64, "the comparison needs the x87 type");
+
+double hardwareMulAdd(double x, double r, double c) {
+  return static_cast<double>(static_cast<long double>(x) * r + c);
+}
+
+double hardwareDiv(double a, double b) {
+  return static_cast<double>(static_cast<long double>(a) / b);
+}
+
+// (x - 1)(x - 2)...(x - 20), highest power first.
+const std::vector<std::string> WILKINSON_20 = {"1",
+                                               "-210",
+                                               "20615",
+                                               "-1256850",
+                                               "53327946",
+                                               "-1672280820",
+                                               "40171771630",
+                                               "-756111184500",
+                                               "11310276995381",
+                                               "-135585182899530",
+                                               "1307535010540395",
+                                               "-10142299865511450",
+                                               "63030812099294896",
+                                               "-311333643161390640",
+                                               "1206647803780373360",
+                                               "-3599979517947607200",
+                                               "8037811822645051776",
+                                               "-12870931245150988800",
+                                               "13803759753640704000",
+                                               "-8752948036761600000",
+                                               "2432902008176640000"};
+
+// Horner's scheme for Wilkinson 20 at 256 positions in [0, 21], one
+// multiply-add per coefficient; items are multiply-adds.
+template <double (*mulAdd)(double, double, double)>
+void hornerMulAdd(benchmark::State& state) {
+  std::vector<double> c;
+  for (const std::string& text : WILKINSON_20)
+    c.push_back(std::stod(text));
+  std::vector<double> xs;
+  for (int i = 0; i < 256; ++i)
+    xs.push_back(21.0 * i / 255.0);
+  for (auto _ : state) {
+    for (double x : xs) {
+      double r = c[0];
+      for (size_t i = 1; i < c.size(); ++i)
+        r = mulAdd(x, r, c[i]);
+      benchmark::DoNotOptimize(r);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(xs.size() * (c.size() - 1)));
+}
+BENCHMARK(hornerMulAdd<hardwareMulAdd>)->Name("horner_mul_add/hardware");
+BENCHMARK(hornerMulAdd<softMulAddToDouble>)->Name("horner_mul_add/soft");
+
+// Quotients of random doubles of mixed sizes; items are divisions.
+template <double (*divide)(double, double)>
+void division(benchmark::State& state) {
+  std::mt19937_64 random(5);
+  std::uniform_real_distribution<double> mantissa(-2.0, 2.0);
+  std::uniform_int_distribution<int> exponent(-30, 30);
+  std::vector<double> a, b, q(1024);
+  for (int i = 0; i < 1024; ++i) {
+    a.push_back(std::ldexp(mantissa(random), exponent(random)));
+    b.push_back(std::ldexp(mantissa(random), exponent(random)));
+  }
+  for (auto _ : state) {
+    for (size_t i = 0; i < a.size(); ++i)
+      q[i] = divide(a[i], b[i]);
+    benchmark::DoNotOptimize(q.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(a.size()));
+}
+BENCHMARK(division<hardwareDiv>)->Name("division/hardware");
+BENCHMARK(division<softDivToDouble>)->Name("division/soft");
+
+void wilkinsonProcess(benchmark::State& state, const char* executable) {
+  std::vector<const char*> argv{"polyvista"};
+  for (const std::string& text : WILKINSON_20)
+    argv.push_back(text.c_str());
+  argv.push_back("/i");
+  argv.push_back("0,21");
+  argv.push_back("/n");
+  runWholeProcess(state, executable, argv);
+}
+BENCHMARK_CAPTURE(wilkinsonProcess, hardware, POLYVISTA_EXECUTABLE)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(wilkinsonProcess, soft, POLYVISTA_SOFT_EXECUTABLE)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
