@@ -204,12 +204,22 @@ inline bool addToDouble(bool aNegative, int aExponent, uint64_t a, bool bNegativ
   return roundToDouble(aNegative, exponent, m, out);
 }
 
-// The product of two normal doubles rounded to 64 bits.
+// The product of two normal doubles rounded to 64 bits: its leading bit is
+// bit 104 or 105 of the exact product, so the cut lies at bit 41 or 42.
 inline uint64_t productTo64(uint64_t x, uint64_t y, int& exponent) {
-  Wide p = static_cast<Wide>(significandOf(x)) * significandOf(y);  // bit 104 or 105 leads
+  Wide p = static_cast<Wide>(significandOf(x)) * significandOf(y);
   int carry = static_cast<int>(p >> 105);
   exponent = exponentOf(x) + exponentOf(y) + carry;
-  return roundTo64(p << (23 - carry), exponent);
+  uint64_t m = static_cast<uint64_t>(p >> (41 + carry));
+  uint64_t rest = static_cast<uint64_t>(p) << (23 - carry);
+  if ((rest >> 63) != 0 && ((rest << 1) != 0 || (m & 1) != 0)) {
+    ++m;
+    if (m == 0) {
+      m = uint64_t{1} << 63;
+      ++exponent;
+    }
+  }
+  return m;
 }
 
 }  // namespace soft_extended_fast
@@ -281,17 +291,17 @@ inline double softDivToDouble(double a, double b) {
   double q = a / b;
   uint64_t z = std::bit_cast<uint64_t>(q);
   if (isNormal(x) && isNormal(y) && isNormal(z)) {
-    // With the units of q's last place: a - q b = remainder * 2^(eq + eb - 104)
-    // and (exact - q) / ulp(q) = remainder / mb.
+    // In units of q's last place, a - q b = remainder * 2^(eq + eb - 104)
+    // and (exact - q) / ulp(q) = remainder / mb. |remainder| <= mb / 2, so
+    // the low 64 bits of each term give it exactly.
     int shift = exponentOf(x) - exponentOf(z) - exponentOf(y) + 52;  // 52 or 53
-    __int128 remainder =
-        static_cast<__int128>(static_cast<Wide>(significandOf(x)) << shift) -
-        static_cast<__int128>(static_cast<Wide>(significandOf(z)) * significandOf(y));
-    Wide distance = static_cast<Wide>(remainder < 0 ? -remainder : remainder);
+    int64_t remainder =
+        static_cast<int64_t>((significandOf(x) << shift) - significandOf(z) * significandOf(y));
+    uint64_t distance = static_cast<uint64_t>(remainder < 0 ? -remainder : remainder);
     // Safe when |remainder| / mb < 1/2 - 2^-12; below a power of two the
-    // grids are twice as fine, so there 1/4 - 2^-13.
-    int scale = remainder < 0 && (z & FRACTION_MASK) == 0 ? 13 : 12;
-    if ((distance << scale) < static_cast<Wide>(significandOf(y)) * 2047) return q;
+    // grids are twice as fine, and there half of that.
+    int finer = remainder < 0 && (z & FRACTION_MASK) == 0;
+    if ((distance << 12) < (significandOf(y) * 2047) >> finer) return q;
   }
   return softDivGeneral(a, b);
 }

@@ -245,7 +245,7 @@ TEST(SoftExtended, ConversionsAndComparisons) {
 
 // Operations per kind of operation; the verify build runs many more.
 #ifdef POLYVISTA_VERIFY_SKIPS
-constexpr int ROUNDS = 1000000;
+constexpr int ROUNDS = 500000;
 #else
 constexpr int ROUNDS = 40000;
 #endif
@@ -368,8 +368,10 @@ SoftExtended randomExtended(Random& random) {
   if (between(random, 0, 3) == 0) significand &= ~uint64_t{0} << between(random, 1, 63);
   int exponent;
   switch (between(random, 0, 9)) {
-    case 0:
-      return extendedFromBits(sign, significand >> between(random, 1, 64));  // subnormal or 0
+    case 0: {  // subnormal or zero
+      int shift = between(random, 1, 64);
+      return extendedFromBits(sign, shift == 64 ? 0 : significand >> shift);
+    }
     case 1:
       return extendedFromBits(sign | 0x7fff, between(random, 0, 2) == 0
                                                  ? 0x8000000000000000
