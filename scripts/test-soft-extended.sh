@@ -14,7 +14,6 @@ configure "$root/build-release" -DCMAKE_BUILD_TYPE=Release
 cmake --build "$root/build-release" -j"$jobs" --target polyvista
 configure "$root/build-soft" -DCMAKE_BUILD_TYPE=Release -DPOLYVISTA_SOFT_EXTENDED=ON \
   -DPOLYVISTA_BENCH=OFF -DPOLYVISTA_REFERENCE_BIN="$root/build-release/bin"
-cmake --build "$root/build-soft" -j"$jobs" --target polyvista_tests polyvista_reference_tests
-run_ctest "$root/build-soft" -LE reference
-run_ctest "$root/build-soft" -L reference
+cmake --build "$root/build-soft" -j"$jobs"
+run_ctest "$root/build-soft"
 "$root/scripts/verify.sh" "$root/build-soft-verify" -DPOLYVISTA_SOFT_EXTENDED=ON

@@ -27,6 +27,7 @@ stage flint scripts/build-flint.sh
 stage release scripts/test-release.sh
 stage sanitizers scripts/test-sanitizers.sh
 stage verify scripts/verify.sh
+stage soft scripts/test-soft-extended.sh
 stage fuzz scripts/fuzz.sh
 stage windows scripts/test-windows.sh
 

@@ -144,17 +144,21 @@ inline int leadingZeros(Wide v) {
   return high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<uint64_t>(v));
 }
 
+// The rounding of a significand m with the bits below it in `rest` (the
+// first of them at bit 63): 1 when m must go up to the nearest even. No
+// branches: which way a rounding goes is not predictable.
+inline uint64_t roundUp(uint64_t m, uint64_t rest) {
+  return (rest >> 63) & (static_cast<uint64_t>((rest << 1) != 0) | (m & 1));
+}
+
 // Rounds n * 2^(exponent - 127), bit 127 of n set, to nearest even at 64
 // bits. Returns the significand (bit 63 set) and adjusts exponent on a carry.
 inline uint64_t roundTo64(Wide n, int& exponent) {
   uint64_t high = static_cast<uint64_t>(n >> 64);
-  uint64_t low = static_cast<uint64_t>(n);
-  if ((low >> 63) != 0 && ((low << 1) != 0 || (high & 1) != 0)) {
-    ++high;
-    if (high == 0) {
-      high = uint64_t{1} << 63;
-      ++exponent;
-    }
+  high += roundUp(high, static_cast<uint64_t>(n));
+  if (high == 0) {
+    high = uint64_t{1} << 63;
+    ++exponent;
   }
   return high;
 }
@@ -165,7 +169,7 @@ inline bool roundToDouble(bool negative, int exponent, uint64_t m, double& out) 
   int biased = exponent + 1023;
   if (static_cast<unsigned>(biased - 1) >= 2046u) return false;
   uint64_t kept = m >> 11;
-  if ((m & 0x400) != 0 && ((m & 0x3ff) != 0 || (kept & 1) != 0)) ++kept;
+  kept += roundUp(kept, m << 53);
   // A carry out of the 53 bits moves into the exponent field, up to
   // infinity.
   uint64_t bits = (static_cast<uint64_t>(biased) << 52) + (kept - HIDDEN_BIT);
@@ -212,12 +216,10 @@ inline uint64_t productTo64(uint64_t x, uint64_t y, int& exponent) {
   exponent = exponentOf(x) + exponentOf(y) + carry;
   uint64_t m = static_cast<uint64_t>(p >> (41 + carry));
   uint64_t rest = static_cast<uint64_t>(p) << (23 - carry);
-  if ((rest >> 63) != 0 && ((rest << 1) != 0 || (m & 1) != 0)) {
-    ++m;
-    if (m == 0) {
-      m = uint64_t{1} << 63;
-      ++exponent;
-    }
+  m += roundUp(m, rest);
+  if (m == 0) {
+    m = uint64_t{1} << 63;
+    ++exponent;
   }
   return m;
 }
