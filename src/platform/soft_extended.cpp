@@ -93,16 +93,14 @@ SoftExtended roundToExtended(bool negative, int exponent, u128 n) {
   }
   uint64_t high = static_cast<uint64_t>(n >> 64);
   uint64_t low = static_cast<uint64_t>(n);
-  bool half = (low >> 63) != 0;
-  bool rest = (low << 1) != 0;
-  if (half && (rest || (high & 1) != 0)) {
-    ++high;
-    if (high == 0) {  // carried out of the significand
-      high = INTEGER_BIT;
-      ++biasedExponent;
-    } else if (biasedExponent == 0 && (high & INTEGER_BIT) != 0) {
-      biasedExponent = 1;  // rounded up to the smallest normal number
-    }
+  // Without a branch: which way a rounding goes is not predictable.
+  uint64_t up = (low >> 63) & (static_cast<uint64_t>((low << 1) != 0) | (high & 1));
+  high += up;
+  if (up != 0 && high == 0) {  // carried out of the significand
+    high = INTEGER_BIT;
+    ++biasedExponent;
+  } else if (biasedExponent == 0 && (high & INTEGER_BIT) != 0) {
+    biasedExponent = 1;  // a subnormal rounded up to the smallest normal number
   }
   if (biasedExponent >= EXPONENT_MASK) return infinity(negative);
   return makeExtended(negative, static_cast<uint16_t>(biasedExponent), high);
@@ -174,19 +172,13 @@ SoftExtended propagateNan(SoftExtended a, SoftExtended b) {
   return isNegative(a) ? b : a;
 }
 
-SoftExtended addMagnitudes(SoftExtended a, SoftExtended b, bool subtract) {
-  bool bNegative = isNegative(b) != subtract;
-  if (isNan(a) || isNan(b)) return propagateNan(a, b);
-  if (isSpecial(a)) {
-    if (isSpecial(b) && isNegative(a) != bNegative) return indefinite();
-    return a;
-  }
-  if (isSpecial(b)) return infinity(bNegative);
-  if (isZero(b)) {
-    if (isZero(a)) return zero(isNegative(a) && bNegative);
-    return a;
-  }
-  if (isZero(a)) return makeExtended(bNegative, static_cast<uint16_t>(biased(b)), b.significand);
+// Finite and not zero: a sum or product of two such values needs no
+// special case.
+bool isOrdinary(SoftExtended a) {
+  return biased(a) != EXPONENT_MASK && a.significand != 0;
+}
+
+SoftExtended addOrdinary(SoftExtended a, SoftExtended b, bool bNegative) {
   Unpacked x = unpack(a);
   Unpacked y = unpack(b);
   y.negative = bNegative;
@@ -202,6 +194,23 @@ SoftExtended addMagnitudes(SoftExtended a, SoftExtended b, bool subtract) {
   if (sum == 0) return zero(false);
   int shift = leadingZeros(sum);
   return roundToExtended(x.negative, x.exponent + 1 - shift, sum << shift);
+}
+
+SoftExtended addMagnitudes(SoftExtended a, SoftExtended b, bool subtract) {
+  bool bNegative = isNegative(b) != subtract;
+  if (isOrdinary(a) && isOrdinary(b)) return addOrdinary(a, b, bNegative);
+  if (isNan(a) || isNan(b)) return propagateNan(a, b);
+  if (isSpecial(a)) {
+    if (isSpecial(b) && isNegative(a) != bNegative) return indefinite();
+    return a;
+  }
+  if (isSpecial(b)) return infinity(bNegative);
+  if (isZero(b)) {
+    if (isZero(a)) return zero(isNegative(a) && bNegative);
+    return a;
+  }
+  if (isZero(a)) return makeExtended(bNegative, static_cast<uint16_t>(biased(b)), b.significand);
+  return addOrdinary(a, b, bNegative);
 }
 
 }  // namespace
@@ -277,12 +286,14 @@ SoftExtended softSub(SoftExtended a, SoftExtended b) {
 
 SoftExtended softMul(SoftExtended a, SoftExtended b) {
   bool negative = isNegative(a) != isNegative(b);
-  if (isNan(a) || isNan(b)) return propagateNan(a, b);
-  if (isSpecial(a) || isSpecial(b)) {
-    if (isZero(a) || isZero(b)) return indefinite();
-    return infinity(negative);
+  if (!isOrdinary(a) || !isOrdinary(b)) {
+    if (isNan(a) || isNan(b)) return propagateNan(a, b);
+    if (isSpecial(a) || isSpecial(b)) {
+      if (isZero(a) || isZero(b)) return indefinite();
+      return infinity(negative);
+    }
+    return zero(negative);
   }
-  if (isZero(a) || isZero(b)) return zero(negative);
   Unpacked x = unpack(a);
   Unpacked y = unpack(b);
   u128 product = static_cast<u128>(x.significand) * y.significand;
