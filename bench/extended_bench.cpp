@@ -110,3 +110,5 @@ BENCHMARK_CAPTURE(wilkinsonProcess, soft, POLYVISTA_SOFT_EXECUTABLE)
     ->UseRealTime();
 
 }  // namespace
+
+BENCHMARK_MAIN();
