@@ -378,7 +378,7 @@ TEST(ExactProgramOutput, TextbookExercises) {
        " Wertebereich                   y >= -16.23442238342932\r\n"},
       {{"-1/2", "0", "3", "0"},
        "\r\n"
-       "    Polynom  -1x^3 +0x^2 +3x +0\r\n"
+       "    Polynom  -0.5x^3 +0x^2 +3x +0\r\n"
        "\r\n"
        "    Alle reellen Punkte\r\n"
        "\r\n"

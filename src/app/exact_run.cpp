@@ -186,13 +186,15 @@ int runPolyvistaExact(int argc, char** argv) {
   } else {
     ExactReportInput report;
     report.polynomial = d.polynomial;
+    report.polynomialText =
+        typedPolynomialText(analysis.polynomial.v, d.polynomial.coefficients.size());
     report.options = d.options;
     report.allReal = !d.intervalGiven;
     report.analysis = analysis;
     report.forms = forms;
     if (analysis.interval) {
-      report.lowerText = formatNumber(roundRational(analysis.interval->lower.v));
-      report.upperText = formatNumber(roundRational(analysis.interval->upper.v));
+      report.lowerText = typedRationalText(analysis.interval->lower.v);
+      report.upperText = typedRationalText(analysis.interval->upper.v);
     }
     report.sketch = &sketch;
     report.audit = audited;

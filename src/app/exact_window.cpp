@@ -38,7 +38,9 @@ MarkedGraph markedGraphOf(const ExactReportInput& report) {
   graph.f = p;
   graph.graphSize = options.graphSize;
   graph.flags = options.flags;
-  graph.polynomialLine = "    Polynom " + polynomialText(p, POLYNOMIAL_DISPLAY);
+  graph.polynomialLine =
+      "    Polynom " + (report.polynomialText.empty() ? polynomialText(p, POLYNOMIAL_DISPLAY)
+                                                      : report.polynomialText);
   std::vector<ReportRow> finite;
   const std::vector<ExactPoint>& points = report.analysis.points;
   for (size_t i = 0; i < points.size(); ++i) {

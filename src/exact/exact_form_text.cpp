@@ -1,6 +1,11 @@
 // Exact numbers as text.
 #include "exact/exact_form_text.h"
 
+#include <cstdio>
+
+#include "exact/typed_number.h"
+#include "platform/number_text.h"
+
 namespace {
 
 // "b*sqrt(d)" without its sign, "sqrt(d)" when b is 1 or -1.
@@ -37,6 +42,59 @@ std::string rationalText(const fmpq_t q) {
   char* digits = fmpq_get_str(nullptr, 10, q);
   std::string text(digits);
   flint_free(digits);
+  return text;
+}
+
+namespace {
+
+bool denotes(const std::string& decimal, const fmpq_t q) {
+  Rational read;
+  return exactValueOf(parseNumberParts(decimal.c_str()), read.v) == TYPED_OK &&
+         fmpq_equal(read.v, q);
+}
+
+}  // namespace
+
+std::string typedRationalText(const fmpq_t q) {
+  const double nearest = roundRational(q);
+  const std::string decimal = formatNumber(nearest);
+  if (denotes(decimal, q)) return decimal;
+  // The program's 16 digits may not be the shortest: 1e-24 prints as
+  // 9.999999999999999e-25. Fewer digits may still denote q exactly.
+  for (int digits = 1; digits <= 17; ++digits) {
+    char shorter[40];
+    std::snprintf(shorter, sizeof shorter, "%.*g", digits, nearest);
+    if (denotes(shorter, q)) return shorter;
+  }
+  return rationalText(q);
+}
+
+std::string typedPolynomialText(const fmpq_poly_t f, size_t termCount) {
+  std::string text;
+  Rational c;
+  for (size_t i = 0; i < termCount; ++i) {
+    const size_t power = termCount - 1 - i;
+    fmpq_poly_get_coeff_fmpq(c.v, f, static_cast<slong>(power));
+    const bool negative = fmpq_sgn(c.v) < 0;
+    text += ' ';
+    // As in the scan's report: the constant always has its sign, and only
+    // a coefficient of +1 is left out.
+    if (negative) {
+      text += '-';
+    } else if (i > 0 || power == 0) {
+      text += '+';
+    }
+    fmpq_abs(c.v, c.v);
+    std::string magnitude = typedRationalText(c.v);
+    if (power == 0) {
+      text += magnitude;
+      break;
+    }
+    if (magnitude.find('/') != std::string::npos) magnitude = "(" + magnitude + ")";
+    if (negative || magnitude != "1") text += magnitude;
+    text += 'x';
+    if (power != 1) text += '^' + std::to_string(power);
+  }
   return text;
 }
 

@@ -11,6 +11,18 @@
 // "3", "-1/2", "0".
 std::string rationalText(const fmpq_t q);
 
+// The rational as a user types it: the program's decimal of its nearest
+// double where those digits denote it exactly ("0.1", "-0.5", "1e-300"),
+// its fraction otherwise ("1/3").
+std::string typedRationalText(const fmpq_t q);
+
+// The polynomial line of the report for the typed polynomial f, in the
+// layout of the scan's report (" x^3 -0.5x^2 +(1/3)x -2") with terms for
+// powers termCount - 1 down to 0, so that leading zeros typed stay shown.
+// REQUIRES: termCount >= 1.
+// A fraction coefficient stands in parentheses before its x.
+std::string typedPolynomialText(const fmpq_poly_t f, size_t termCount);
+
 // The integer in decimal digits.
 std::string integerText(const fmpz_t n);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 struct QuadraticCase {
@@ -84,3 +86,58 @@ TEST(QuadraticText, RationalPartsOverOneDenominator) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rational that fmpq_set_str reads from "p/q" or "p".
+Rational rationalFrom(const char* text) {
+  Rational q;
+  fmpq_set_str(q.v, text, 10);
+  fmpq_canonicalise(q.v);
+  return q;
+}
+
+}  // namespace
+
+TEST(TypedRationalText, DecimalWhereItIsExactFractionOtherwise) {
+  const struct {
+    const char* value;
+    const char* text;
+  } cases[] = {
+      {"1/10", "0.1"},
+      {"-1/2", "-0.5"},
+      {"3", "3"},
+      {"0", "0"},
+      {"1/3", "1/3"},
+      {"-2/3", "-2/3"},
+      {"500000001/500000000", "1.000000002"},
+      {"1/1000000000000000000000000", "1e-24"},
+      {"12345678901234567/10", "12345678901234567/10"},  // more digits than a double keeps
+  };
+  for (const auto& t : cases) {
+    Rational q = rationalFrom(t.value);
+    EXPECT_EQ(typedRationalText(q.v), t.text) << t.value;
+  }
+}
+
+TEST(TypedPolynomialText, TheScanReportsLayoutWithTheTypedNumbers) {
+  const struct {
+    std::vector<const char*> coefficients;  // highest power first
+    const char* text;
+  } cases[] = {
+      {{"-1/2", "0", "3", "0"}, " -0.5x^3 +0x^2 +3x +0"},
+      {{"1", "-3/5", "11/100", "-3/500"}, " x^3 -0.6x^2 +0.11x -0.006"},
+      {{"1/3", "-1", "1"}, " (1/3)x^2 -1x +1"},
+      {{"0", "1", "-2/3"}, " 0x^2 +x -2/3"},  // a leading zero as typed
+      {{"7"}, " +7"},
+  };
+  for (const auto& t : cases) {
+    RationalPoly f;
+    const size_t n = t.coefficients.size();
+    for (size_t i = 0; i < n; ++i) {
+      Rational c = rationalFrom(t.coefficients[i]);
+      fmpq_poly_set_coeff_fmpq(f.v, static_cast<slong>(n - 1 - i), c.v);
+    }
+    EXPECT_EQ(typedPolynomialText(f.v, n), t.text) << t.text;
+  }
+}

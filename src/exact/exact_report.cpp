@@ -302,7 +302,13 @@ std::vector<std::string> sketchLines(const ExactReportInput& report, const Curve
 }
 
 void printExactReport(const ExactReportInput& report) {
-  printReport(report.polynomial, {});
+  if (report.polynomialText.empty()) {
+    printReport(report.polynomial, {});
+  } else {
+    printText("", true);
+    printText("    Polynom " + report.polynomialText, true);
+    printText("", true);
+  }
   printPointsSection(report);
   if (report.sketch != nullptr) printSketchSection(report, *report.sketch);
   if (report.audit != nullptr) printAuditSection(report, *report.audit);

@@ -45,9 +45,11 @@ std::string auditSummary(const ScanAudit& audit);
 
 // What the report shows.
 struct ExactReportInput {
-  Polynomial polynomial;  // as the polynomial line shows it
-  Options options;        // the interval; step and continuation of the scan
-  bool allReal = true;    // no interval given: every real point is listed
+  Polynomial polynomial;       // the doubles that the scan and the graph use
+  std::string polynomialText;  // the polynomial line's text; empty: that of
+                               // polynomial, as the scan's report shows it
+  Options options;             // the interval; step and continuation of the scan
+  bool allReal = true;         // no interval given: every real point is listed
   ExactAnalysis analysis;
   std::vector<PointForms> forms;        // one per point, or empty: no exact forms
   std::string lowerText;                // the interval's ends as the report shows

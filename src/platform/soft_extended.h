@@ -15,6 +15,13 @@
 #include <cstdint>
 #include <utility>
 
+// std::bit_cast, which the standard library of the WebAssembly toolchain
+// does not have yet.
+template <typename To, typename From>
+constexpr To bitCast(const From& from) {
+  return __builtin_bit_cast(To, from);
+}
+
 struct SoftExtended {
   uint64_t significand;   // bit 63 is the integer bit
   uint16_t signExponent;  // bit 15 the sign, bits 0-14 the biased exponent
@@ -173,7 +180,7 @@ inline bool roundToDouble(bool negative, int exponent, uint64_t m, double& out) 
   // A carry out of the 53 bits moves into the exponent field, up to
   // infinity.
   uint64_t bits = (static_cast<uint64_t>(biased) << 52) + (kept - HIDDEN_BIT);
-  out = std::bit_cast<double>(bits | (static_cast<uint64_t>(negative) << 63));
+  out = bitCast<double>(bits | (static_cast<uint64_t>(negative) << 63));
   return true;
 }
 
@@ -228,8 +235,8 @@ inline uint64_t productTo64(uint64_t x, uint64_t y, int& exponent) {
 
 inline double softMulToDouble(double a, double b) {
   using namespace soft_extended_fast;
-  uint64_t x = std::bit_cast<uint64_t>(a);
-  uint64_t y = std::bit_cast<uint64_t>(b);
+  uint64_t x = bitCast<uint64_t>(a);
+  uint64_t y = bitCast<uint64_t>(b);
   if (isNormal(x) && isNormal(y)) {
     int exponent;
     uint64_t m = productTo64(x, y, exponent);
@@ -241,9 +248,9 @@ inline double softMulToDouble(double a, double b) {
 
 inline double softMulAddToDouble(double x, double r, double c) {
   using namespace soft_extended_fast;
-  uint64_t xb = std::bit_cast<uint64_t>(x);
-  uint64_t rb = std::bit_cast<uint64_t>(r);
-  uint64_t cb = std::bit_cast<uint64_t>(c);
+  uint64_t xb = bitCast<uint64_t>(x);
+  uint64_t rb = bitCast<uint64_t>(r);
+  uint64_t cb = bitCast<uint64_t>(c);
   if (isNormal(xb) && isNormal(rb)) {
     int exponent;
     uint64_t m = productTo64(xb, rb, exponent);
@@ -263,8 +270,8 @@ inline double softMulAddToDouble(double x, double r, double c) {
 // a + b, or a - b with negate set.
 inline double softAddOrSubToDouble(double a, double b, bool negate) {
   using namespace soft_extended_fast;
-  uint64_t x = std::bit_cast<uint64_t>(a);
-  uint64_t y = std::bit_cast<uint64_t>(b);
+  uint64_t x = bitCast<uint64_t>(a);
+  uint64_t y = bitCast<uint64_t>(b);
   if (isNormal(x) && isNormal(y)) {
     double out;
     if (addToDouble(isNegative(x), exponentOf(x), significandOf(x) << 11, isNegative(y) != negate,
@@ -288,10 +295,10 @@ inline double softSubToDouble(double a, double b) {
 // bits, tells how far from q the exact quotient lies.
 inline double softDivToDouble(double a, double b) {
   using namespace soft_extended_fast;
-  uint64_t x = std::bit_cast<uint64_t>(a);
-  uint64_t y = std::bit_cast<uint64_t>(b);
+  uint64_t x = bitCast<uint64_t>(a);
+  uint64_t y = bitCast<uint64_t>(b);
   double q = a / b;
-  uint64_t z = std::bit_cast<uint64_t>(q);
+  uint64_t z = bitCast<uint64_t>(q);
   if (isNormal(x) && isNormal(y) && isNormal(z)) {
     // In units of q's last place, a - q b = remainder * 2^(eq + eb - 104)
     // and (exact - q) / ulp(q) = remainder / mb. |remainder| <= mb / 2, so
