@@ -30,6 +30,8 @@ stage verify scripts/verify.sh
 stage soft scripts/test-soft-extended.sh
 stage fuzz scripts/fuzz.sh
 stage windows scripts/test-windows.sh
+stage arm64 scripts/test-arm64.sh
+stage web scripts/test-web.sh
 
 echo "== All tests passed"
 printf '%s\n' "${summary[@]}"
