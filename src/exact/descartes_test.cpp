@@ -1,0 +1,116 @@
+// Root isolation by Descartes' rule: known roots, roots at the ends of the
+// bisection's intervals, close and far-apart roots, and the two refusals.
+#include "exact/descartes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <vector>
+
+#include "exact/exact_test_support.h"
+#include "exact/real_roots.h"
+
+namespace {
+
+struct IsolationCase {
+  const char* name;
+  std::vector<long> q;  // squarefree, q(0) != 0, highest power first
+  std::vector<double> roots;
+};
+
+const IsolationCase ISOLATION_CASES[] = {
+    {"no real root", {1, 0, 1}, {}},
+    {"one positive root", {1, -5}, {5.0}},
+    {"one negative root", {4, 3}, {-0.75}},
+    {"two irrational roots", {1, 0, -2}, {-1.4142135623730951, 1.4142135623730951}},
+    {"roots on bisection points", {1, -6, 11, -6}, {1.0, 2.0, 3.0}},
+    {"mixed signs", {8, 2, -3}, {-0.75, 0.5}},
+    {"roots 2^-10 apart", {1024, -2049, 1025}, {1.0, 1.0009765625}},
+    {"roots far apart", {1000, -1000001, 1000}, {0.001, 1000.0}},
+    {"root at the root bound", {1, -4}, {4.0}},
+    {"irreducible quartic",
+     {1, 0, -10, 0, 1},
+     {-3.1462643699419726, -0.31783724519578227, 0.31783724519578227, 3.1462643699419726}},
+};
+
+// The case's name in test names and messages.
+void PrintTo(const IsolationCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class Isolation : public ::testing::TestWithParam<IsolationCase> {};
+
+TEST_P(Isolation, FindsOneIntervalPerRootAscending) {
+  const IsolationCase& c = GetParam();
+  IntPoly q = integerPolynomial(c.q);
+  IsolationBudget budget{INT64_C(1) << 30};
+  std::vector<IsolatingInterval> intervals;
+  ASSERT_TRUE(isolateByDescartes(q.v, 4096, budget, intervals));
+  ASSERT_EQ(intervals.size(), c.roots.size());
+  for (size_t i = 0; i < intervals.size(); ++i) {
+    double low = arf_get_d(intervals[i].low.v, ARF_RND_DOWN);
+    double high = arf_get_d(intervals[i].high.v, ARF_RND_UP);
+    if (intervals[i].exact) {
+      EXPECT_EQ(low, c.roots[i]);
+      continue;
+    }
+    // The open interval holds this root and no other; an end may be
+    // another root.
+    for (size_t k = 0; k < c.roots.size(); ++k) {
+      EXPECT_EQ(low < c.roots[k] && c.roots[k] < high, k == i)
+          << "interval " << i << ", root " << k;
+    }
+    EXPECT_NE(signAt(q.v, intervals[i].low.v) * signAt(q.v, intervals[i].high.v), 1)
+        << "interval " << i << " has the same sign at both ends";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Descartes, Isolation, ::testing::ValuesIn(ISOLATION_CASES));
+for (char& ch : name)
+  if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+return name;
+});
+
+TEST(Descartes, RefusesRootsCloserThanTheBitsAllowed) {
+  // (3x - 1)(3 * 2^20 x - 2^20 - 3): roots 1/3 and 1/3 + 2^-20, which no
+  // bisection point splits.
+  IntPoly q = integerPolynomial({9437184, -6291465, 1048579});
+  IsolationBudget budget{INT64_C(1) << 30};
+  std::vector<IsolatingInterval> intervals;
+  EXPECT_FALSE(isolateByDescartes(q.v, 10, budget, intervals));
+  EXPECT_GE(budget.limbAdditions, 0);
+  intervals.clear();
+  EXPECT_TRUE(isolateByDescartes(q.v, 40, budget, intervals));
+  EXPECT_EQ(intervals.size(), 2u);
+}
+
+TEST(Descartes, StopsWhenTheBudgetRunsOut) {
+  IntPoly q = integerPolynomial({1, 0, -10, 0, 1});
+  IsolationBudget budget{1};
+  std::vector<IsolatingInterval> intervals;
+  EXPECT_FALSE(isolateByDescartes(q.v, 4096, budget, intervals));
+  EXPECT_LT(budget.limbAdditions, 0);
+}
+
+struct BoundCase {
+  std::vector<long> q;
+  double largestRoot;  // largest absolute value of a root
+};
+
+TEST(Descartes, RootBoundLiesAboveEveryRootAndFollowsTheirSize) {
+  const BoundCase cases[] = {
+      {{1, -4}, 4.0},      {{1, 0, -4}, 2.0}, {{1024, -1}, 1.0 / 1024},
+      {{1, 1000}, 1000.0}, {{1, 0, 1}, 1.0},  // roots +-i
+  };
+  for (const BoundCase& c : cases) {
+    IntPoly q = integerPolynomial(c.q);
+    slong e = rootBoundExponent(q.v);
+    EXPECT_GT(std::ldexp(1.0, static_cast<int>(e)), c.largestRoot) << c.largestRoot;
+    // Fujiwara's bound is at most twice the degree times too large; the
+    // exponent rounds it up by at most two more factors of two.
+    EXPECT_LE(std::ldexp(1.0, static_cast<int>(e)), 16 * c.largestRoot) << c.largestRoot;
+  }
+}
+
+}  // namespace

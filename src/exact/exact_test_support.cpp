@@ -1,0 +1,297 @@
+// Test support for the exact analysis: polynomial tables and the Sturm path.
+#include "exact/exact_test_support.h"
+
+#include <flint/fmpq.h>
+#include <flint/fmpq_poly.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+IntPoly integerPolynomial(const std::vector<long>& c) {
+  IntPoly p;
+  for (size_t i = 0; i < c.size(); ++i)
+    fmpz_poly_set_coeff_si(p.v, static_cast<slong>(c.size() - 1 - i), c[i]);
+  return p;
+}
+
+std::vector<long> primitiveCoefficients(const fmpz_poly_t p) {
+  IntPoly primitive;
+  fmpz_poly_primitive_part(primitive.v, p);
+  std::vector<long> c;
+  for (slong i = fmpz_poly_degree(primitive.v); i >= 0; --i)
+    c.push_back(fmpz_get_si(primitive.v->coeffs + i));
+  return c;
+}
+
+namespace sturm {
+namespace {
+
+RationalPoly gcdOf(const RationalPoly& a, const RationalPoly& b) {
+  RationalPoly g;
+  fmpq_poly_gcd(g.v, a.v, b.v);
+  return g;
+}
+
+RationalPoly quotient(const RationalPoly& a, const RationalPoly& b) {
+  RationalPoly q;
+  fmpq_poly_div(q.v, a.v, b.v);
+  return q;
+}
+
+// The roots of p once each.
+RationalPoly squarefreePart(const RationalPoly& p) {
+  return quotient(p, gcdOf(p, derivative(p)));
+}
+
+// Sturm's theorem: for squarefree p the sign changes of the Sturm sequence
+// drop by one exactly when x passes a root, so V(a) - V(b) counts the roots
+// in (a, b].
+int sturmVariations(const std::vector<RationalPoly>& sequence, const Rational& x) {
+  int changes = 0, last = 0;
+  for (const RationalPoly& s : sequence) {
+    int sign = signAt(s, x);
+    if (sign == 0) continue;
+    if (last != 0 && sign != last) ++changes;
+    last = sign;
+  }
+  return changes;
+}
+
+Rational midpoint(const Rational& a, const Rational& b) {
+  Rational m;
+  fmpq_add(m.v, a.v, b.v);
+  fmpq_div_2exp(m.v, m.v, 1);
+  return m;
+}
+
+// The bounds of the reals that round to x: halfway to its neighbours.
+Rational halfwayTo(double x, double towards) {
+  return midpoint(rationalOf(x), rationalOf(std::nextafter(x, towards)));
+}
+
+// Narrows [a, b], which holds exactly one root of squarefree s, until it is
+// 2^-bits wide or exact. A simple root is where s changes sign.
+void refine(const RationalPoly& s, Rational& a, Rational& b, int bits) {
+  if (signAt(s, a) == 0) b = a;
+  if (signAt(s, b) == 0) a = b;
+  int signA = signAt(s, a);
+  for (int i = 0; i < bits && fmpq_cmp(a.v, b.v) != 0; ++i) {
+    Rational m = midpoint(a, b);
+    int sign = signAt(s, m);
+    if (sign == 0) {
+      a = b = m;
+    } else if (sign == signA) {
+      a = m;
+    } else {
+      b = m;
+    }
+  }
+}
+
+const Rational& largerOf(const Rational& a, const Rational& b) {
+  return fmpq_cmp(a.v, b.v) >= 0 ? a : b;
+}
+
+const Rational& smallerOf(const Rational& a, const Rational& b) {
+  return fmpq_cmp(a.v, b.v) <= 0 ? a : b;
+}
+
+struct Checker {
+  RationalPoly f, f1, f2;
+  Rational lower, upper;
+  std::ostringstream faults;
+
+  // The polynomial whose root the point is: f for a zero, f'' for an
+  // inflection point that is no critical point, f' otherwise.
+  const RationalPoly& rootedIn(const ExactPoint& p) const {
+    if (p.labels & LABEL_ZERO) return f;
+    if (p.labels & (LABEL_MINIMUM | LABEL_MAXIMUM | LABEL_SADDLE)) return f1;
+    return f2;
+  }
+
+  // Checks that the point's root is the one root of g in [xLow, xHigh] and
+  // in the interval, and that x is its nearest double; sets [a, b] to a
+  // tight enclosure of it. False when the root is not there.
+  bool locate(const RationalPoly& g, const ExactPoint& p, Rational& a, Rational& b) {
+    a = rationalOf(p.xLow);
+    b = rationalOf(p.xHigh);
+    if (countRoots(g, a, b) != 1) {
+      faults << "x=" << p.x << ": [" << p.xLow << ", " << p.xHigh << "] does not hold one root; ";
+      return false;
+    }
+    if (countRoots(g, largerOf(a, lower), smallerOf(b, upper)) != 1)
+      faults << "x=" << p.x << ": outside the interval; ";
+    refine(squarefreePart(g), a, b, 96);
+    if (fmpq_cmp(a.v, halfwayTo(p.x, -INFINITY).v) < 0 ||
+        fmpq_cmp(b.v, halfwayTo(p.x, INFINITY).v) > 0)
+      faults << "x=" << p.x << ": not the root's nearest double; ";
+    return true;
+  }
+
+  void expect(bool ok, const ExactPoint& p, const char* what) {
+    if (!ok) faults << "x=" << p.x << ": " << what << "; ";
+  }
+
+  void checkPoint(const ExactPoint& p) {
+    Rational a, b;
+    if (!locate(rootedIn(p), p, a, b)) return;
+    // A little room on both sides, free of any other root of f, f', f''.
+    Rational room = rationalOf(std::ldexp(1.0, -120)), left, right;
+    fmpq_sub(left.v, a.v, room.v);
+    fmpq_add(right.v, b.v, room.v);
+
+    bool critical = countRoots(f1, left, right) == 1;
+    int below = signAt(f1, left), above = signAt(f1, right);
+    expect(((p.labels & LABEL_MINIMUM) != 0) == (critical && below < 0 && above > 0), p,
+           "minimum label against the signs of f'");
+    expect(((p.labels & LABEL_MAXIMUM) != 0) == (critical && below > 0 && above < 0), p,
+           "maximum label against the signs of f'");
+    expect(((p.labels & LABEL_SADDLE) != 0) == (critical && below == above), p,
+           "saddle label against the signs of f'");
+    bool bends = countRoots(f2, left, right) == 1 && signAt(f2, left) != signAt(f2, right);
+    expect(((p.labels & LABEL_INFLECTION) != 0) == bends, p,
+           "inflection label against the signs of f''");
+    expect(((p.labels & LABEL_ZERO) != 0) == (countRoots(f, left, right) == 1), p,
+           "zero label against f");
+
+    // The multiplicity: f and its derivatives below it vanish, the next not.
+    int multiplicity = 0;
+    for (RationalPoly d = f; countRoots(d, left, right) == 1; d = derivative(d))
+      ++multiplicity;
+    expect(p.multiplicity == multiplicity, p, "multiplicity");
+
+    if (p.labels & LABEL_ZERO) {
+      expect(p.y == 0.0, p, "y of a zero");
+    } else {
+      // f(a) lies within 2^-100 of f(root): far closer than half a step
+      // of y, unless f(root) sat on a rounding bound, which small
+      // polynomials do not do.
+      Rational value;
+      fmpq_poly_evaluate_fmpq(value.v, f.v, a.v);
+      expect(fmpq_cmp(value.v, halfwayTo(p.y, -INFINITY).v) >= 0 &&
+                 fmpq_cmp(value.v, halfwayTo(p.y, INFINITY).v) <= 0,
+             p, "y is not f's nearest double");
+    }
+  }
+
+  // Every point of each kind, and no other.
+  void checkCounts(const ExactAnalysis& a) {
+    int zeros = 0, critical = 0, bends = 0;
+    for (const ExactPoint& p : a.points) {
+      zeros += (p.labels & LABEL_ZERO) != 0;
+      critical += (p.labels & (LABEL_MINIMUM | LABEL_MAXIMUM | LABEL_SADDLE)) != 0;
+      bends += (p.labels & LABEL_INFLECTION) != 0;
+    }
+    if (zeros != countRoots(f, lower, upper)) faults << "count of zeros; ";
+    if (critical != std::max(0, countRoots(f1, lower, upper)))
+      faults << "count of critical points; ";
+    if (bends != std::max(0, countRoots(oddMultiplicityPart(f2), lower, upper)))
+      faults << "count of inflection points; ";
+  }
+};
+
+}  // namespace
+
+Rational rationalOf(double d) {
+  Rational r;
+  fmpq* v = r.v;
+  int e = 0;
+  double m = std::frexp(d, &e);  // d = m * 2^e exactly, |m| < 1
+  fmpz_set_d(fmpq_numref(v), std::ldexp(m, 60));
+  fmpz_one(fmpq_denref(v));
+  if (e - 60 >= 0) {
+    fmpq_mul_2exp(v, v, static_cast<ulong>(e - 60));
+  } else {
+    fmpq_div_2exp(v, v, static_cast<ulong>(60 - e));
+  }
+  return r;
+}
+
+RationalPoly fromCoefficients(const std::vector<double>& c) {
+  RationalPoly p;
+  for (size_t i = 0; i < c.size(); ++i) {
+    fmpq_poly_set_coeff_fmpq(p.v, static_cast<slong>(c.size() - 1 - i), rationalOf(c[i]).v);
+  }
+  return p;
+}
+
+RationalPoly derivative(const RationalPoly& p) {
+  RationalPoly d;
+  fmpq_poly_derivative(d.v, p.v);
+  return d;
+}
+
+int signAt(const RationalPoly& p, const Rational& x) {
+  Rational value;
+  fmpq_poly_evaluate_fmpq(value.v, p.v, x.v);
+  return fmpq_sgn(value.v);
+}
+
+int countRoots(const RationalPoly& p, const Rational& a, const Rational& b) {
+  if (fmpq_poly_is_zero(p.v)) return -1;
+  if (fmpq_cmp(a.v, b.v) > 0) return 0;
+  RationalPoly s = squarefreePart(p);
+  if (fmpq_poly_degree(s.v) < 1) return 0;
+  std::vector<RationalPoly> sequence{s, derivative(s)};
+  while (fmpq_poly_degree(sequence.back().v) >= 1) {
+    RationalPoly r;
+    fmpq_poly_rem(r.v, sequence[sequence.size() - 2].v, sequence.back().v);
+    fmpq_poly_neg(r.v, r.v);
+    if (fmpq_poly_is_zero(r.v)) break;
+    sequence.push_back(r);
+  }
+  return sturmVariations(sequence, a) - sturmVariations(sequence, b) + (signAt(s, a) == 0 ? 1 : 0);
+}
+
+// Cauchy's bound 1 + max |a_i / a_n| of each, the largest of them.
+Rational rootBound(const RationalPoly& p) {
+  Rational bound, term;
+  fmpq_one(bound.v);
+  for (RationalPoly d = p; fmpq_poly_degree(d.v) >= 1; d = derivative(d)) {
+    Rational lead;
+    fmpq_poly_get_coeff_fmpq(lead.v, d.v, fmpq_poly_degree(d.v));
+    for (slong i = 0; i < fmpq_poly_degree(d.v); ++i) {
+      fmpq_poly_get_coeff_fmpq(term.v, d.v, i);
+      fmpq_div(term.v, term.v, lead.v);
+      fmpq_abs(term.v, term.v);
+      fmpq_add_si(term.v, term.v, 1);
+      if (fmpq_cmp(term.v, bound.v) > 0) bound = term;
+    }
+  }
+  return bound;
+}
+
+// With A_j the roots of multiplicity at least j, the roots of odd
+// multiplicity are A_1/A_2 * A_3/A_4 * ...
+RationalPoly oddMultiplicityPart(const RationalPoly& p) {
+  RationalPoly result, atLeast = p;
+  fmpq_poly_one(result.v);
+  for (int j = 1; fmpq_poly_degree(atLeast.v) >= 1; ++j) {
+    RationalPoly next = gcdOf(atLeast, derivative(atLeast));
+    // exactlyFromJ holds the roots of multiplicity exactly j.
+    RationalPoly exactlyFromJ = quotient(squarefreePart(atLeast), squarefreePart(next));
+    if (j % 2 == 1) fmpq_poly_mul(result.v, result.v, exactlyFromJ.v);
+    atLeast = next;
+  }
+  return result;
+}
+
+std::string faultOf(const ExactAnalysis& a, const RationalPoly& f, const Rational& lower,
+                    const Rational& upper) {
+  if (a.status != EXACT_OK) return "status " + std::to_string(a.status);
+  Checker check;
+  check.f = f;
+  check.f1 = derivative(f);
+  check.f2 = derivative(check.f1);
+  check.lower = lower;
+  check.upper = upper;
+  check.checkCounts(a);
+  for (size_t i = 0; i < a.points.size(); ++i) {
+    check.checkPoint(a.points[i]);
+    if (i > 0 && !(a.points[i - 1].x <= a.points[i].x)) check.faults << "points not ascending; ";
+  }
+  return check.faults.str();
+}
+
+}  // namespace sturm
