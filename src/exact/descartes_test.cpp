@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "exact/exact_test_support.h"
@@ -66,11 +68,13 @@ TEST_P(Isolation, FindsOneIntervalPerRootAscending) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Descartes, Isolation, ::testing::ValuesIn(ISOLATION_CASES));
-for (char& ch : name)
-  if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-return name;
-});
+INSTANTIATE_TEST_SUITE_P(Descartes, Isolation, ::testing::ValuesIn(ISOLATION_CASES),
+                         [](const ::testing::TestParamInfo<IsolationCase>& info) {
+                           std::string name = info.param.name;
+                           for (char& ch : name)
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return name;
+                         });
 
 TEST(Descartes, RefusesRootsCloserThanTheBitsAllowed) {
   // (3x - 1)(3 * 2^20 x - 2^20 - 3): roots 1/3 and 1/3 + 2^-20, which no
