@@ -1,3 +1,8 @@
+// GCC 12 reports a false maybe-uninitialized inside <regex>'s use of
+// std::function when the sanitizers are on; the pragma must stand before
+// the first standard header that brings std::function in.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 #include "exact/exact_forms.h"
 
 #include <arb_poly.h>
