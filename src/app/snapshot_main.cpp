@@ -75,8 +75,7 @@ void typeNextKey() {
     if (!writePng(windowSurface(), outputPath, error)) failWith(error);
     saved = true;
   }
-  const char close[2] = {static_cast<char>(255), KEY_CLOSE};
-  queueKey(std::string_view(close, 2));
+  queueExtendedKey(KEY_CLOSE);
 }
 
 bool isHelpSwitch(std::string_view argument) {

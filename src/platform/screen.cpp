@@ -191,6 +191,11 @@ void queueKey(std::string_view key) {
   screen.keys.emplace_back(key);
 }
 
+void queueExtendedKey(char code) {
+  const char pair[2] = {static_cast<char>(255), code};
+  queueKey(std::string_view(pair, 2));
+}
+
 int32_t queuedKeyCount() {
   return static_cast<int32_t>(screen.keys.size());
 }

@@ -81,4 +81,7 @@ void pauseMs(int32_t milliseconds);
 
 // For window backends: appends a key, dropping the oldest when full.
 void queueKey(std::string_view key);
+// Appends the two-byte key of a key that types no character: byte 255,
+// then code (a PC scan code, or KEY_CLOSE).
+void queueExtendedKey(char code);
 int32_t queuedKeyCount();

@@ -171,10 +171,11 @@ TEST_F(ScreenTest, TheKeyQueueKeepsTheNewestFifteenInOrder) {
   for (char c = 'a'; c <= 'p'; ++c)
     queueKey(std::string(1, c));  // 16 keys
   queueKey("\xFFk");              // drops "b"
+  queueExtendedKey('H');          // drops "c"
   std::string seen;
   for (std::string key = pollKey(); !key.empty(); key = pollKey())
     seen += key + " ";
-  EXPECT_EQ(seen, "c d e f g h i j k l m n o p \xFFk ");
+  EXPECT_EQ(seen, "d e f g h i j k l m n o p \xFFk \xFFH ");
   EXPECT_EQ(pollKey(), "");
 }
 

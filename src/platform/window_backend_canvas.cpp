@@ -63,8 +63,7 @@ void convertToCanvasPixels(const Surface& framebuffer) {
 
 void queuePageKey(int key) {
   if (key < 0) {
-    const char pair[2] = {static_cast<char>(255), static_cast<char>(-key)};
-    queueKey(std::string_view(pair, 2));
+    queueExtendedKey(static_cast<char>(-key));
   } else {
     queueKey(std::string(1, static_cast<char>(cp437ByteFor(static_cast<uint32_t>(key)))));
   }

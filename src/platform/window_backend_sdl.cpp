@@ -184,31 +184,13 @@ void queueKeyDown(const SDL_Keysym& key) {
   if (char c = controlCharacter(key)) {
     queueKey(std::string(1, c));
   } else if (char code = extendedCode(key.sym)) {
-    const char pair[2] = {static_cast<char>(255), code};
-    queueKey(std::string_view(pair, 2));
+    queueExtendedKey(code);
   }
 }
 
 void queueTypedText(const char* text) {
-  const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
-  while (*p != 0) {
-    uint32_t code = *p;
-    int more = 0;
-    if (code >= 0xF0) {
-      code &= 0x07;
-      more = 3;
-    } else if (code >= 0xE0) {
-      code &= 0x0F;
-      more = 2;
-    } else if (code >= 0xC0) {
-      code &= 0x1F;
-      more = 1;
-    }
-    ++p;
-    for (; more > 0 && (*p & 0xC0) == 0x80; --more, ++p)
-      code = (code << 6) | (*p & 0x3F);
-    queueKey(std::string(1, static_cast<char>(cp437ByteFor(code))));
-  }
+  for (char byte : cp437BytesForUtf8(text))
+    queueKey(std::string(1, byte));
 }
 
 // A desktop window needs a display server. SDL would otherwise settle for
@@ -290,18 +272,11 @@ void fitAroundBorders() {
 
 // Black over the parts of target that the picture does not cover.
 void blackenAround(SDL_Surface* target, PixelRect picture) {
-  if (picture.width <= 0) {
-    sdl.SDL_FillRect(target, nullptr, 0);
-    return;
-  }
-  const int right = picture.x + picture.width;
-  const int bottom = picture.y + picture.height;
-  const SDL_Rect strips[] = {{0, 0, target->w, picture.y},
-                             {0, bottom, target->w, target->h - bottom},
-                             {0, picture.y, picture.x, picture.height},
-                             {right, picture.y, target->w - right, picture.height}};
-  for (const SDL_Rect& strip : strips) {
-    if (strip.w > 0 && strip.h > 0) sdl.SDL_FillRect(target, &strip, 0);
+  const FrameMargins margins = blackMargins({target->w, target->h}, picture);
+  for (int32_t i = 0; i < margins.count; ++i) {
+    const PixelRect& strip = margins.strips[i];
+    const SDL_Rect area{strip.x, strip.y, strip.width, strip.height};
+    sdl.SDL_FillRect(target, &area, 0);
   }
 }
 
@@ -446,8 +421,7 @@ bool backendPumpEvents() {
         break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
-          const char pair[2] = {static_cast<char>(255), KEY_CLOSE};
-          queueKey(std::string_view(pair, 2));
+          queueExtendedKey(KEY_CLOSE);
         } else if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
           pointerInWindow = false;
         } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||

@@ -62,6 +62,23 @@ FramePlacement placeFrame(PixelSize frame, PixelSize window) {
   return placement;
 }
 
+FrameMargins blackMargins(PixelSize window, PixelRect picture) {
+  // Without a picture: one of no width at the left edge, whose right strip
+  // is the whole window.
+  if (picture.width < 1 || picture.height < 1) picture = {0, 0, 0, window.height};
+  const int32_t right = picture.x + picture.width;
+  const int32_t bottom = picture.y + picture.height;
+  const PixelRect strips[] = {{0, 0, window.width, picture.y},
+                              {0, bottom, window.width, window.height - bottom},
+                              {0, picture.y, picture.x, picture.height},
+                              {right, picture.y, window.width - right, picture.height}};
+  FrameMargins margins;
+  for (const PixelRect& strip : strips) {
+    if (strip.width > 0 && strip.height > 0) margins.strips[margins.count++] = strip;
+  }
+  return margins;
+}
+
 PixelRect openingRect(PixelSize frame, PixelRect usable, WindowBorders borders) {
   const PixelSize inner = {usable.width - borders.left - borders.right,
                            usable.height - borders.top - borders.bottom};

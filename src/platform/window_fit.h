@@ -4,6 +4,7 @@
 // framebuffer's pixels never change, only their presentation does.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "platform/window_mouse.h"
@@ -53,6 +54,16 @@ constexpr int32_t FIT_DOUBLE_SHARE_PERCENT = 80;
 // k >= 1, LINEAR otherwise. A window or frame with a side below 1 gives an
 // empty rectangle (nothing to draw).
 FramePlacement placeFrame(PixelSize frame, PixelSize window);
+
+// The parts of a window that a picture (placeFrame's rectangle) leaves
+// uncovered, to be painted black: the strips above, below, left and right
+// of it, in that order, only those with pixels in them. An empty picture
+// leaves the whole window one strip; an empty window has none.
+struct FrameMargins {
+  std::array<PixelRect, 4> strips;
+  int32_t count = 0;
+};
+FrameMargins blackMargins(PixelSize window, PixelRect picture);
 
 // The window's inner area when it opens: frame scaled by the factor that
 // suits the usable area (the desktop's work area less the window borders):

@@ -56,6 +56,39 @@ TEST(PlaceFrame, NothingToDrawInAnEmptyWindowOrForAnEmptyFrame) {
   EXPECT_EQ(text(placeFrame({0, 856}, {800, 856}).rect), "{0, 0, 0, 0}");
 }
 
+TEST(BlackMargins, TheStripsAroundThePictureThatHavePixels) {
+  struct Case {
+    PixelSize window;
+    PixelRect picture;
+    std::string strips;
+  };
+  const Case cases[] = {
+      // Spare room across: left and right.
+      {{1700, 1712}, {50, 0, 1600, 1712}, "{0, 0, 50, 1712} {1650, 0, 50, 1712}"},
+      // An odd pixel of spare room goes to the right.
+      {{3, 1}, {1, 0, 1, 1}, "{0, 0, 1, 1} {2, 0, 1, 1}"},
+      {{2, 1}, {0, 0, 1, 1}, "{1, 0, 1, 1}"},
+      // Spare room down: above and below.
+      {{1600, 2000}, {0, 144, 1600, 1712}, "{0, 0, 1600, 144} {0, 1856, 1600, 144}"},
+      // Room on every side.
+      {{10, 8}, {2, 3, 5, 4}, "{0, 0, 10, 3} {0, 7, 10, 1} {0, 3, 2, 4} {7, 3, 3, 4}"},
+      // The picture fills the window.
+      {{800, 856}, {0, 0, 800, 856}, ""},
+      // No picture: all black; no window: nothing.
+      {{800, 600}, {0, 0, 0, 0}, "{0, 0, 800, 600}"},
+      {{0, 0}, {0, 0, 0, 0}, ""},
+  };
+  for (const Case& c : cases) {
+    const FrameMargins margins = blackMargins(c.window, c.picture);
+    std::string strips;
+    for (int32_t i = 0; i < margins.count; ++i) {
+      if (i > 0) strips += " ";
+      strips += text(margins.strips[i]);
+    }
+    EXPECT_EQ(strips, c.strips) << text(c.picture);
+  }
+}
+
 TEST(OpeningRect, FitsShrinksOrDoublesInsideTheUsableArea) {
   struct Case {
     PixelSize frame;

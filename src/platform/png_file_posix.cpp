@@ -1,8 +1,7 @@
-// PNG writing through libpng. The picture goes to a temporary file beside
-// the target, which is renamed to the target only once it is complete, so
-// that a failed write never leaves a partial file under the target's name.
-#include "platform/png_file.h"
-
+// PNG writing on POSIX systems, through libpng. The picture goes to a
+// temporary file beside the target, which is renamed to the target only once
+// it is complete, so that a failed write never leaves a partial file under
+// the target's name.
 #include <png.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#include "platform/png_file.h"
 
 namespace {
 

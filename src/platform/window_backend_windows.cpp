@@ -45,12 +45,11 @@ void paintFramebuffer(HDC dc) {
   const PixelRect& r = placement.rect;
   if (r.width < 1 || r.height < 1) return;
   HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-  const RECT margins[4] = {{0, 0, client.right, r.y},
-                           {0, r.y + r.height, client.right, client.bottom},
-                           {0, r.y, r.x, r.y + r.height},
-                           {r.x + r.width, r.y, client.right, r.y + r.height}};
-  for (const RECT& margin : margins) {
-    if (margin.right > margin.left && margin.bottom > margin.top) FillRect(dc, &margin, black);
+  const FrameMargins margins = blackMargins({client.right, client.bottom}, r);
+  for (int32_t i = 0; i < margins.count; ++i) {
+    const PixelRect& strip = margins.strips[i];
+    const RECT area{strip.x, strip.y, strip.x + strip.width, strip.y + strip.height};
+    FillRect(dc, &area, black);
   }
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
@@ -92,8 +91,7 @@ bool typesNoCharacter(WPARAM virtualKey) {
 // Byte 255 and the PC scan code, which the key message carries in bits 16
 // to 23.
 void queueScanCode(LPARAM keyData) {
-  const char pair[2] = {static_cast<char>(255), static_cast<char>((keyData >> 16) & 0xFF)};
-  queueKey(std::string_view(pair, 2));
+  queueExtendedKey(static_cast<char>((keyData >> 16) & 0xFF));
 }
 
 // Each notch of the wheel queues the key it stands for: away from the user
@@ -161,12 +159,10 @@ LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     case WM_MOUSELEAVE:
       pointerInWindow = false;
       return 0;
-    case WM_CLOSE: {
+    case WM_CLOSE:
       // The program decides when to end; the window stays open until then.
-      const char pair[2] = {static_cast<char>(255), KEY_CLOSE};
-      queueKey(std::string_view(pair, 2));
+      queueExtendedKey(KEY_CLOSE);
       return 0;
-    }
     default:
       break;
   }
