@@ -41,7 +41,7 @@ TEST(ExactWindow, TheInflectionPointReadsOutWithItsExactForm) {
   const PlotMapping m = plotMapping(-3, 3, -3, 3, 800, 800);
   const MarkedLine line = readoutLine(graph, m, 3, 326, 470, 1.0);
   EXPECT_EQ(line.text,
-            "3    Wendepunkt  -0.5773502691896257 = -sqrt(3)/3 (y = -0.5555555555555556 = -5/9)");
+            "3    Wendepunkt  -0.5773502691896258 = -sqrt(3)/3 (y = -0.5555555555555556 = -5/9)");
   EXPECT_EQ(line.marks, MARK_INFLECTION);
 }
 

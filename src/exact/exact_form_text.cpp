@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "exact/exact_decimal.h"
 #include "exact/typed_number.h"
 #include "platform/number_text.h"
 
@@ -122,12 +123,7 @@ std::string quadraticText(const fmpz_t a, const fmpz_t b, const fmpz_t c, const 
 }
 
 std::string quadraticText(const fmpq_t u, const fmpq_t v, const fmpz_t d) {
-  // Over the common denominator c: u = a/c, v = b/c.
   BigInt a, b, c;
-  fmpz_lcm(c.v, fmpq_denref(u), fmpq_denref(v));
-  fmpz_divexact(a.v, c.v, fmpq_denref(u));
-  fmpz_mul(a.v, a.v, fmpq_numref(u));
-  fmpz_divexact(b.v, c.v, fmpq_denref(v));
-  fmpz_mul(b.v, b.v, fmpq_numref(v));
+  overCommonDenominator(u, v, a.v, b.v, c.v);
   return quadraticText(a.v, b.v, c.v, d);
 }

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "exact/exact_decimal.h"
 #include "exact/exact_form_text.h"
 #include "exact/real_roots.h"
 
@@ -195,7 +196,8 @@ PointForms linearForms(const fmpq_poly_t f, const fmpz_poly_t g, bool isZero) {
   fmpz_set(fmpq_denref(x.v), g->coeffs + 1);
   fmpq_canonicalise(x.v);
   if (!isZero) fmpq_poly_evaluate_fmpq(y.v, f, x.v);
-  return PointForms{rationalText(x.v), rationalText(y.v)};
+  return PointForms{rationalText(x.v), rationalText(y.v), exactDecimalText(x.v),
+                    exactDecimalText(y.v)};
 }
 
 // The forms of a root of a quadratic factor a x^2 + b x + c, a > 0:
@@ -213,7 +215,8 @@ PointForms quadraticForms(const fmpq_poly_t f, const fmpz_poly_t g, int index, b
   if (index == 0) fmpz_neg(s.v, s.v);
   fmpz_mul_ui(twiceA.v, c + 2, 2);
   fmpz_neg(minusB.v, c + 1);
-  PointForms forms{quadraticText(minusB.v, s.v, twiceA.v, d.v), "0"};
+  PointForms forms{quadraticText(minusB.v, s.v, twiceA.v, d.v), "0",
+                   exactDecimalText(minusB.v, s.v, twiceA.v, d.v), "0"};
   if (isZero) return forms;
 
   RationalPoly divisor, remainder;
@@ -229,6 +232,7 @@ PointForms quadraticForms(const fmpq_poly_t f, const fmpz_poly_t g, int index, b
   fmpq_set_fmpz_frac(part.v, s.v, twiceA.v);
   fmpq_mul(v.v, r1.v, part.v);
   forms.y = quadraticText(u.v, v.v, d.v);
+  forms.yDecimal = exactDecimalText(u.v, v.v, d.v);
   return forms;
 }
 

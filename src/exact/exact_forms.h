@@ -20,6 +20,10 @@ constexpr slong MAX_FACTORED_DEGREE = 100;
 struct PointForms {
   std::string x;  // empty: no exact form, the decimal stands alone
   std::string y;  // f(x) in the same form; empty exactly when x is
+  // The 16-digit decimals of the exact x and y (exact_decimal.h); empty
+  // exactly when the form is.
+  std::string xDecimal = {};
+  std::string yDecimal = {};
 };
 
 // For each point, in the same order, the exact forms of its x and of f(x)

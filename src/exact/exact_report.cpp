@@ -242,11 +242,12 @@ ReportRow rowOfPoint(const ExactPoint& point) {
 
 std::string exactPointLine(const ExactPoint& point, const PointForms& forms) {
   const ReportRow row = rowOfPoint(point);
-  const std::string x = formatNumber(row.x);
+  // Beside an exact form, the decimal is that of the exact value.
+  const std::string x = forms.xDecimal.empty() ? formatNumber(row.x) : forms.xDecimal;
   // As printNumber: a blank stands where a minus sign would.
   std::string line = row.label + " " + (x[0] == '-' ? "" : " ") + x + formPart(x, forms.x);
   if ((point.labels & LABEL_ZERO) == 0) {
-    const std::string y = formatNumber(row.y);
+    const std::string y = forms.yDecimal.empty() ? formatNumber(row.y) : forms.yDecimal;
     line += " (y = " + y + formPart(y, forms.y) + ")";
   }
   return line;

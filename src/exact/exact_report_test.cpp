@@ -123,19 +123,23 @@ TEST(PrintExactReport, EmptyIntervalAndPointsOutside) {
 }
 
 TEST(ExactPointLine, ExactFormsFollowTheDecimals) {
-  const ExactPoint inflection{-0.5773502691896258, -0.5773502691896258, -0.5773502691896257,
+  // -sqrt(3)/3 = -0.57735026918962576...; its nearest double prints as
+  // ...257, the exact value rounds to ...258.
+  const ExactPoint inflection{-0.5773502691896257, -0.5773502691896257, -0.5773502691896257,
                               -0.5555555555555556, LABEL_INFLECTION,    0};
   const ExactPoint doubleZero{1, 1, 1, 0, LABEL_ZERO | LABEL_MINIMUM, 2};
   const ExactPoint saddle{0, 0, 0, 1, LABEL_SADDLE | LABEL_INFLECTION, 0};
   const ExactPoint maximum{2.5, 2.5, 2.5, 4, LABEL_MAXIMUM, 0};
-  EXPECT_EQ(exactPointLine(inflection, {"-sqrt(3)/3", "-5/9"}),
+  EXPECT_EQ(exactPointLine(inflection,
+                           {"-sqrt(3)/3", "-5/9", "-0.5773502691896258", "-0.5555555555555556"}),
             " Wendepunkt  -0.5773502691896258 = -sqrt(3)/3 (y = -0.5555555555555556 = -5/9)");
   EXPECT_EQ(exactPointLine(inflection, {}),
-            " Wendepunkt  -0.5773502691896258 (y = -0.5555555555555556)");
+            " Wendepunkt  -0.5773502691896257 (y = -0.5555555555555556)");
   // A form that only repeats the decimal is left out.
-  EXPECT_EQ(exactPointLine(doubleZero, {"1", "0"}), " doppelte Nullstelle     Minimum   1");
-  EXPECT_EQ(exactPointLine(saddle, {"0", "1"}), " Sattelpunkt  Wendepunkt   0 (y = 1)");
-  EXPECT_EQ(exactPointLine(maximum, {"5/2", ""}), "    Maximum   2.5 = 5/2 (y = 4)");
+  EXPECT_EQ(exactPointLine(doubleZero, {"1", "0", "1", "0"}),
+            " doppelte Nullstelle     Minimum   1");
+  EXPECT_EQ(exactPointLine(saddle, {"0", "1", "0", "1"}), " Sattelpunkt  Wendepunkt   0 (y = 1)");
+  EXPECT_EQ(exactPointLine(maximum, {"5/2", "4", "2.5", "4"}), "    Maximum   2.5 = 5/2 (y = 4)");
 }
 
 TEST(VerdictText, ConfirmedRowsCountDigitsOtherLabelsNameTheRightOnes) {

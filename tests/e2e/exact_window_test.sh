@@ -62,7 +62,7 @@ expectFrame "wheel up" "+-"
 xdotool mousemove --window "$window" 163 413
 expectFrame "readout on the inflection point" "+-" --mouse 81,206
 # The readout shows the point's line of the report, exact form included.
-grep -q ' Wendepunkt  -0.5773502691896257 = -sqrt(3)/3' "$work/stdout" ||
+grep -q ' Wendepunkt  -0.5773502691896258 = -sqrt(3)/3' "$work/stdout" ||
   fail "the report lacks the inflection point: $(cat "$work/stdout")"
 
 wmctrl -c polyvista-exact
