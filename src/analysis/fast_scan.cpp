@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "analysis/scan_step.h"
-#include "analysis/skip_proof.h"
+#include "analysis/skip_decision.h"
 
 namespace {
 

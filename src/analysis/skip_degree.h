@@ -1,0 +1,7 @@
+// The degree limit of skipping: lists of higher degree take no part in the
+// skip proofs, and the scan evaluates every position for them.
+#pragma once
+
+// Polynomials up to this degree take part in skipping; beyond it the scan
+// evaluates every position.
+constexpr int MAX_SKIP_DEGREE = 64;
