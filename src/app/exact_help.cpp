@@ -6,9 +6,13 @@
 #include <string>
 
 #include "app/usage_text.h"
+#include "exact/verdict_names.h"
 #include "platform/text_output.h"
 
 namespace {
+
+// Where the help lists the verdicts with their meaning.
+constexpr const char* VERDICT_LIST = nullptr;
 
 // The body; "%" stands for the program's name as called.
 constexpr const char* EXACT_HELP_LINES[] = {
@@ -58,13 +62,7 @@ constexpr const char* EXACT_HELP_LINES[] = {
     "tzlich den Suchlauf von polyvista (Intervall /i oder",
     "             -10,10, Schrittweite /s, Fortsetzungsabstand /f) Zeile f\x81"
     "r Zeile:",
-    "               best\x84"
-    "tigt           der Punkt mit seinen Bezeichnungen, dazu die",
-    "                                   Anzahl der richtigen Stellen von x",
-    "               Wiederholung        ein Punkt, den eine fr\x81"
-    "here Zeile nennt",
-    "               andere Bezeichnung  der Punkt, aber falsch bezeichnet",
-    "               kein solcher Punkt  Rundungsrauschen",
+    VERDICT_LIST,
     "             und nennt die Punkte, die der Suchlauf nicht findet.",
     "             /s und /f wirken nur hier.",
     "",
@@ -84,11 +82,29 @@ constexpr const char* EXACT_HELP_LINES[] = {
     "  (Exit-Code 2).",
 };
 
+// "               Wiederholung        ein Punkt, den eine ...": each word
+// in a column of its own, a second line of the meaning under the first.
+void printVerdictList() {
+  const std::string indent(15, ' ');
+  constexpr size_t WORD_COLUMN = 20;
+  for (const VerdictNames& v : VERDICT_NAMES) {
+    std::string word = v.word;
+    word.resize(WORD_COLUMN, ' ');
+    printText(indent + word + v.meaning[0], true);
+    if (v.meaning[1] != nullptr)
+      printText(indent + std::string(WORD_COLUMN, ' ') + v.meaning[1], true);
+  }
+}
+
 }  // namespace
 
 void printExactHelp(std::string_view callName) {
   printBanner(callName);
   for (const char* line : EXACT_HELP_LINES) {
+    if (line == VERDICT_LIST) {
+      printVerdictList();
+      continue;
+    }
     std::string text = line;
     const size_t at = text.find('%');
     if (at != std::string::npos) text.replace(at, 1, callName);

@@ -6,28 +6,18 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "exact/point_labels.h"
+#include "exact/verdict_names.h"
 #include "platform/text_output.h"
 
 namespace {
 
-struct LabelName {
-  uint32_t bit;
-  const char* name;
-};
-constexpr LabelName LABEL_NAMES[] = {
-    {LABEL_ZERO, "zero"},     {LABEL_MAXIMUM, "maximum"},       {LABEL_MINIMUM, "minimum"},
-    {LABEL_SADDLE, "saddle"}, {LABEL_INFLECTION, "inflection"},
-};
-
-constexpr const char* VERDICT_NAMES[] = {"confirmed", "duplicate", "label-differs",
-                                         "no-such-point"};
-
 std::string jsonLabels(uint32_t labels) {
   std::string text = "[";
-  for (const LabelName& l : LABEL_NAMES) {
+  for (const PointLabelText& l : POINT_LABEL_TEXTS) {
     if ((labels & l.bit) == 0) continue;
     if (text.size() > 1) text += ", ";
-    text += std::string("\"") + l.name + "\"";
+    text += std::string("\"") + l.json + "\"";
   }
   return text + "]";
 }
@@ -50,7 +40,8 @@ std::string jsonRow(const AuditedRow& r) {
   const std::string digits =
       r.verdict == VERDICT_CONFIRMED ? ", \"digits\": " + std::to_string(r.digits) : "";
   return "{\"x\": " + jsonNumber(r.row.x) + ", \"y\": " + jsonNumber(r.row.y) +
-         ", \"labels\": " + jsonLabels(r.labels) + ", \"verdict\": \"" + VERDICT_NAMES[r.verdict] +
+         ", \"labels\": " + jsonLabels(r.labels) + ", \"verdict\": \"" +
+         verdictNames(r.verdict).json +
          "\", \"point\": " + (r.point < 0 ? std::string("null") : std::to_string(r.point)) +
          digits + "}";
 }

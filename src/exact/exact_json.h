@@ -10,8 +10,9 @@
 //         "x_enclosure": [lo, hi], "labels": [...], "multiplicity"}; ROW:
 //         {"x", "y", "labels": [...], "verdict", "point": index into
 //         "points" or null, "digits" on confirmed rows}.
-// Labels are "zero", "maximum", "minimum", "saddle", "inflection"; verdicts
-// "confirmed", "duplicate", "label-differs", "no-such-point". Every double
+// Labels are "zero", "maximum", "minimum", "saddle", "inflection"
+// (POINT_LABEL_TEXTS); verdicts "confirmed", "duplicate", "label-differs",
+// "no-such-point" (VERDICT_NAMES). Every double
 // is written in the shortest form that reads back to exactly that double;
 // an infinite y is written 1e999 or -1e999, a JSON number that every IEEE
 // reader takes for an infinity.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "exact/point_labels.h"
+#include "exact/verdict_names.h"
 #include "platform/number_text.h"
 #include "platform/text_output.h"
 
@@ -254,17 +255,7 @@ std::string exactPointLine(const ExactPoint& point, const PointForms& forms) {
 }
 
 std::string verdictWord(ScanVerdict verdict) {
-  switch (verdict) {
-    case VERDICT_CONFIRMED:
-      return "best\x84tigt";
-    case VERDICT_DUPLICATE:
-      return "Wiederholung";
-    case VERDICT_LABEL_DIFFERS:
-      return "andere Bezeichnung";
-    case VERDICT_NO_SUCH_POINT:
-      return "kein solcher Punkt";
-  }
-  return "";
+  return verdictNames(verdict).word;
 }
 
 std::string verdictText(const AuditedRow& row, const std::vector<ExactPoint>& points) {
@@ -278,15 +269,16 @@ std::string verdictText(const AuditedRow& row, const std::vector<ExactPoint>& po
 }
 
 std::string auditSummary(const ScanAudit& audit) {
-  size_t count[4] = {0, 0, 0, 0};
+  size_t count[std::size(VERDICT_NAMES)] = {};
   for (const AuditedRow& row : audit.rows)
     ++count[row.verdict];
-  return "Suchlauf: " + counted(audit.rows.size(), "Zeile", "Zeilen") + ", davon " +
-         std::to_string(count[VERDICT_CONFIRMED]) + " best\x84tigt, " +
-         counted(count[VERDICT_DUPLICATE], "Wiederholung", "Wiederholungen") + ", " +
-         std::to_string(count[VERDICT_LABEL_DIFFERS]) + " mit anderer Bezeichnung, " +
-         std::to_string(count[VERDICT_NO_SUCH_POINT]) + " ohne Punkt; " +
-         counted(audit.missed.size(), "Punkt", "Punkte") + " nicht gefunden.";
+  std::string text = "Suchlauf: " + counted(audit.rows.size(), "Zeile", "Zeilen") + ", davon ";
+  const char* separator = "";
+  for (const VerdictNames& v : VERDICT_NAMES) {
+    text += separator + counted(count[v.verdict], v.summarySingular, v.summaryPlural);
+    separator = ", ";
+  }
+  return text + "; " + counted(audit.missed.size(), "Punkt", "Punkte") + " nicht gefunden.";
 }
 
 std::vector<std::string> sketchLines(const ExactReportInput& report, const CurveSketch& sketch) {

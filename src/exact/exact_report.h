@@ -30,8 +30,9 @@ ReportRow rowOfPoint(const ExactPoint& point);
 //   " Wendepunkt  -0.5773502691896258 = -sqrt(3)/3 (y = -0.5555555555555556 = -5/9)"
 std::string exactPointLine(const ExactPoint& point, const PointForms& forms);
 
-// The German word for a verdict: confirmed "bestaetigt" (with a-umlaut),
-// "Wiederholung", "andere Bezeichnung", "kein solcher Punkt".
+// The German word for a verdict, as VERDICT_NAMES gives it: confirmed
+// "bestaetigt" (with a-umlaut), "Wiederholung", "andere Bezeichnung", "kein
+// solcher Punkt".
 std::string verdictWord(ScanVerdict verdict);
 
 // The bracket behind an audited row: the verdict word, for a confirmed row
