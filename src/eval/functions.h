@@ -1,14 +1,8 @@
-// The built-in functions and the resolution of single name tokens.
+// The resolution of single name tokens: variables and built-in functions
+// applied to their argument.
 #pragma once
 
-#include <string_view>
-
-#include "eval/function_names.h"
 #include "eval/token_list.h"
-
-// Index into FUNCTION_NAMES of name compared without regard to ASCII case,
-// or -1.
-int functionIndex(std::string_view name);
 
 // For a TK_NAME token the variable's value. For a TK_FUNCTION token the
 // function applied to the token after it, which must be a number, a name or

@@ -142,11 +142,4 @@ TEST_F(ApplyFunctionTest, DoesNothingWhileAnErrorIsSet) {
   EXPECT_EQ(evalError, EVAL_ERR_PARENTHESES);
 }
 
-TEST(FunctionIndexTest, IgnoresAsciiCaseOnly) {
-  EXPECT_EQ(functionIndex("FRAC"), 16);
-  EXPECT_EQ(functionIndex("sIn"), 0);
-  EXPECT_EQ(functionIndex("sine"), -1);
-  EXPECT_EQ(functionIndex("s\xC4n"), -1);
-}
-
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "eval/eval_error.h"
-#include "eval/function_names.h"
+#include "eval/function_table.h"
 
 namespace {
 
@@ -58,18 +58,13 @@ TokenKind wordKind(std::string_view identifier) {
   // Every operator word and function name has two to four letters.
   if (identifier.size() < 2 || identifier.size() > 4) return TK_NAME;
   char lower[4];
-  for (size_t i = 0; i < identifier.size(); ++i) {
-    char c = identifier[i];
-    lower[i] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
-  }
+  for (size_t i = 0; i < identifier.size(); ++i)
+    lower[i] = lowerAsciiLetter(identifier[i]);
   std::string_view word(lower, identifier.size());
   for (const Word& candidate : OPERATOR_WORDS) {
     if (candidate.word == word) return candidate.kind;
   }
-  for (std::string_view name : FUNCTION_NAMES) {
-    if (name == word) return TK_FUNCTION;
-  }
-  return TK_NAME;
+  return isFunctionName(word) ? TK_FUNCTION : TK_NAME;
 }
 
 }  // namespace

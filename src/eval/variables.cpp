@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "eval/eval_error.h"
-#include "eval/function_names.h"
+#include "eval/function_table.h"
 
 std::vector<Variable> globalVariables;
 std::vector<Variable> localVariables;
@@ -17,17 +17,10 @@ Variable* findVariable(std::vector<Variable>& table, std::string_view name) {
   return nullptr;
 }
 
-bool isReservedName(std::string_view name) {
-  for (std::string_view reserved : FUNCTION_NAMES) {
-    if (reserved == name) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 void defineVariable(std::string_view name, double value, bool local) {
-  if (isReservedName(name)) {
+  if (isFunctionName(name)) {
     evalError = EVAL_ERR_RESERVED_NAME;
     return;
   }
