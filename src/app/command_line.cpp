@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <string>
 
 #include "analysis/point_search.h"
 #include "platform/number_text.h"
@@ -13,14 +12,6 @@ namespace {
 std::string_view argumentAt(int argc, const char* const* argv, int n) {
   if (n < 0 || n >= argc || argv[n] == nullptr) return std::string_view();
   return std::string_view(argv[n]);
-}
-
-std::string lowerAscii(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return result;
 }
 
 void applyInterval(std::string_view value, Options& options) {
@@ -43,8 +34,64 @@ int32_t roundGraphSize(double value) {
   return static_cast<int32_t>(rounded);
 }
 
-bool isValueSwitch(const std::string& name) {
-  return name == "i" || name == "s" || name == "f" || name == "g" || name == "w";
+void applyStep(std::string_view value, Options& options) {
+  options.step = parseNumber(value);
+}
+
+void applyContinuation(std::string_view value, Options& options) {
+  options.continuation = parseNumber(value);
+}
+
+void applyGraphSize(std::string_view value, Options& options) {
+  const double size = parseNumber(value);
+  options.graphSize = roundGraphSize(size);
+  // Remember a size that has no 32-bit value so it can be refused.
+  if (!std::isfinite(size) || std::nearbyint(size) < INT32_MIN ||
+      std::nearbyint(size) > INT32_MAX) {
+    options.graphSize = 0;
+  }
+}
+
+void applyValueRange(std::string_view value, Options& options) {
+  options.valueRange = parseNumber(value);
+}
+
+enum SwitchKind {
+  SWITCH_VALUE,  // takes the next argument as its value
+  SWITCH_FLAG,   // sets a flag
+  SWITCH_HELP,   // ends the run with the help
+};
+
+struct SwitchRule {
+  char letter;  // the one character behind the slash, lower case; read in any case
+  SwitchKind kind;
+  void (*apply)(std::string_view value, Options& options);  // SWITCH_VALUE
+  int ArgumentTrace::*trace;                                // SWITCH_VALUE: the value's index
+  uint32_t flag;                                            // SWITCH_FLAG
+};
+
+constexpr SwitchRule SWITCHES[] = {
+    {'i', SWITCH_VALUE, applyInterval, &ArgumentTrace::intervalArgument, 0},
+    {'s', SWITCH_VALUE, applyStep, &ArgumentTrace::stepArgument, 0},
+    {'f', SWITCH_VALUE, applyContinuation, &ArgumentTrace::continuationArgument, 0},
+    {'g', SWITCH_VALUE, applyGraphSize, &ArgumentTrace::graphSizeArgument, 0},
+    {'w', SWITCH_VALUE, applyValueRange, &ArgumentTrace::valueRangeArgument, 0},
+    {'n', SWITCH_FLAG, nullptr, nullptr, FLAG_NO_GRAPHICS},
+    {'1', SWITCH_FLAG, nullptr, nullptr, FLAG_FIRST_DERIVATIVE},
+    {'2', SWITCH_FLAG, nullptr, nullptr, FLAG_SECOND_DERIVATIVE},
+    {'3', SWITCH_FLAG, nullptr, nullptr, FLAG_THIRD_DERIVATIVE},
+    {'?', SWITCH_HELP, nullptr, nullptr, 0},
+};
+
+// The rule for the text behind the slash, or nullptr for an unknown switch.
+const SwitchRule* findSwitch(std::string_view name) {
+  if (name.size() != 1) return nullptr;
+  const char c = name[0];
+  const char letter = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  for (const SwitchRule& rule : SWITCHES) {
+    if (rule.letter == letter) return &rule;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -71,56 +118,24 @@ CommandLineStatus parseCommandLine(int argc, const char* const* argv, Options& o
       }
       continue;
     }
-    std::string name = lowerAscii(argument.substr(1));
-    if (isValueSwitch(name)) {
-      ++n;
-      std::string_view value = argumentAt(argc, argv, n);
-      if (value.empty()) {
-        where.endArgument = n - 1;
-        where.valueMissing = true;
-        return CMDLINE_USAGE;
-      }
-      if (name == "i") {
-        applyInterval(value, options);
-        where.intervalArgument = n;
-      }
-      if (name == "s") {
-        options.step = parseNumber(value);
-        where.stepArgument = n;
-      }
-      if (name == "f") {
-        options.continuation = parseNumber(value);
-        where.continuationArgument = n;
-      }
-      if (name == "g") {
-        where.graphSizeArgument = n;
-        double size = parseNumber(value);
-        options.graphSize = roundGraphSize(size);
-        // Remember a size that has no 32-bit value so it can be refused.
-        if (!std::isfinite(size) || std::nearbyint(size) < INT32_MIN ||
-            std::nearbyint(size) > INT32_MAX) {
-          options.graphSize = 0;
-        }
-      }
-      if (name == "w") {
-        options.valueRange = parseNumber(value);
-        where.valueRangeArgument = n;
-      }
-    } else if (name == "n") {
-      options.flags |= FLAG_NO_GRAPHICS;
-    } else if (name == "1") {
-      options.flags |= FLAG_FIRST_DERIVATIVE;
-    } else if (name == "2") {
-      options.flags |= FLAG_SECOND_DERIVATIVE;
-    } else if (name == "3") {
-      options.flags |= FLAG_THIRD_DERIVATIVE;
-    } else if (name == "?") {
+    const SwitchRule* rule = findSwitch(argument.substr(1));
+    if (rule == nullptr || rule->kind == SWITCH_HELP) {
       where.endArgument = n;
-      return CMDLINE_HELP;
-    } else {
-      where.endArgument = n;
+      return rule == nullptr ? CMDLINE_USAGE : CMDLINE_HELP;
+    }
+    if (rule->kind == SWITCH_FLAG) {
+      options.flags |= rule->flag;
+      continue;
+    }
+    ++n;
+    std::string_view value = argumentAt(argc, argv, n);
+    if (value.empty()) {
+      where.endArgument = n - 1;
+      where.valueMissing = true;
       return CMDLINE_USAGE;
     }
+    rule->apply(value, options);
+    where.*rule->trace = n;
   }
   if (n == 1) return CMDLINE_USAGE;
   return CMDLINE_RUN;

@@ -86,6 +86,19 @@ TEST(ParseCommandLine, SwitchValues) {
   EXPECT_EQ(stopped.polynomial.coefficients, (std::vector<double>{1}));
 }
 
+TEST(ParseCommandLine, FlagSwitchesInAnyCase) {
+  struct Case {
+    const char* name;
+    uint32_t flag;
+  };
+  const Case cases[] = {{"/N", FLAG_NO_GRAPHICS},
+                        {"/1", FLAG_FIRST_DERIVATIVE},
+                        {"/2", FLAG_SECOND_DERIVATIVE},
+                        {"/3", FLAG_THIRD_DERIVATIVE}};
+  for (const Case& c : cases)
+    EXPECT_EQ(parse({"1", c.name}).options.flags, c.flag) << c.name;
+}
+
 TEST(ParseCommandLine, IntervalForms) {
   struct Case {
     const char* value;
