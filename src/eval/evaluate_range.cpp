@@ -166,10 +166,10 @@ double reduceRange(Token* first, Token* last, RangeDepth& depth);
 
 // What a step of the reduction decided.
 enum StepOutcome : int32_t {
-  STEP_VALUE,   // the range's value, before the signs taken off its front
-  STEP_UNWIND,  // too deep: every pending range returns 0.0 at once
-  STEP_AGAIN,   // the range was shortened or rewritten: reduce it from the top
-  STEP_ON,      // nothing decided: the next step follows
+  STEP_VALUE,      // the range's value, before the signs taken off its front
+  STEP_UNWIND,     // too deep: every pending range returns 0.0 at once
+  STEP_RESTART,    // the range was shortened or rewritten: reduce it from the top
+  STEP_UNDECIDED,  // nothing decided: the next step follows
 };
 
 struct Step {
@@ -187,9 +187,9 @@ struct Step {
 }
 
 // Statements and parenthesised groups. The statement before the first ";"
-// is evaluated and first moves past it (STEP_AGAIN); otherwise every
+// is evaluated and first moves past it (STEP_RESTART); otherwise every
 // top-level group is evaluated and rewritten as a number, and last becomes
-// the range's last token (STEP_ON). An empty range is a missing operand.
+// the range's last token (STEP_UNDECIDED). An empty range is a missing operand.
 [[gnu::always_inline]] inline Step reduceStatementsAndGroups(Token*& first, Token*& last,
                                                              RangeDepth& depth) {
   // An operand or statement with nothing in it (as in "1+;2", "()" or
@@ -214,7 +214,7 @@ struct Step {
       evaluateNested(first, t->prev, depth);
       if (depth.exceeded) return Step{STEP_UNWIND};
       first = t->next;
-      return Step{STEP_AGAIN};
+      return Step{STEP_RESTART};
     }
     if (t->kind == TK_LPAREN) {
       if (open == 0) groupStart = t;
@@ -241,7 +241,7 @@ struct Step {
     if (t == last) break;
   }
   last = end;
-  return Step{STEP_ON};
+  return Step{STEP_UNDECIDED};
 }
 
 // The operators of a range without groups, by level. countOperators clears
@@ -283,12 +283,12 @@ struct OperatorCount {
   return missingOperand();
 }
 
-// "name = range" defines the variable and has its value; STEP_ON when the
+// "name = range" defines the variable and has its value; STEP_UNDECIDED when the
 // range is no assignment.
 [[gnu::always_inline]] inline Step assignment(Token* first, Token* last, int32_t assignments,
                                               RangeDepth& depth) {
   Token* second = first->next;
-  if (second->kind != TK_EQUALS) return Step{STEP_ON};
+  if (second->kind != TK_EQUALS) return Step{STEP_UNDECIDED};
   if (first->kind != TK_NAME) {
     evalError = EVAL_ERR_UNEXPECTED;
     return valueStep(0.0);
@@ -316,7 +316,7 @@ struct OperatorCount {
     op = findLastOfKinds(kinds, first, op->prev);
     if (op == nullptr) break;
   }
-  return Step{STEP_AGAIN};
+  return Step{STEP_RESTART};
 }
 
 // "not range" (op is the "not") becomes the number of its 32-bit
@@ -329,11 +329,11 @@ struct OperatorCount {
   replaceRun(op, last->prev, TK_NUMBER,
              std::string_view(text, static_cast<size_t>(written.ptr - text)));
   last->kind = TK_NONE;
-  return Step{STEP_AGAIN};
+  return Step{STEP_RESTART};
 }
 
 // Splits the range at the operator of the loosest level that applies, or
-// takes a sign off its front (flipping negate, STEP_AGAIN). A range with no
+// takes a sign off its front (flipping negate, STEP_RESTART). A range with no
 // level that applies has no value.
 [[gnu::always_inline]] inline Step applyOperatorLevels(Token*& first, Token*& last, bool& negate,
                                                        const OperatorCount& count,
@@ -345,7 +345,7 @@ struct OperatorCount {
       if (first->kind == TK_PLUS || first->kind == TK_MINUS) {
         if (first->kind == TK_MINUS) negate = !negate;
         first = first->next;
-        return Step{STEP_AGAIN};
+        return Step{STEP_RESTART};
       }
       continue;
     }
@@ -393,14 +393,15 @@ double reduceRange(Token* first, Token* last, RangeDepth& depth) {
   bool negate = false;
   for (;;) {
     Step step = reduceStatementsAndGroups(first, last, depth);
-    if (step.outcome == STEP_ON) {
+    if (step.outcome == STEP_UNDECIDED) {
       OperatorCount count;
       countOperators(first, last, count);
       if (count.single) {
         step = valueStep(singleTokenValue(first));
       } else {
         step = assignment(first, last, count.assignments, depth);
-        if (step.outcome == STEP_ON) step = applyOperatorLevels(first, last, negate, count, depth);
+        if (step.outcome == STEP_UNDECIDED)
+          step = applyOperatorLevels(first, last, negate, count, depth);
       }
     }
     if (step.outcome == STEP_VALUE) return negate ? -step.value : step.value;

@@ -24,9 +24,9 @@
 namespace {
 
 // f, f', f'', ... as far as they are asked for.
-struct Derivatives {
+struct RationalDerivatives {
   std::vector<RationalPoly> d;
-  explicit Derivatives(const fmpq_poly_t f) {
+  explicit RationalDerivatives(const fmpq_poly_t f) {
     d.emplace_back();
     fmpq_poly_set(d[0].v, f);
   }
@@ -47,7 +47,7 @@ int signAt(const fmpq_poly_struct* g, const fmpq_t a) {
 }
 
 // The sign of f^(j) just right of a; 0 when f^(j) is 0.
-int signRightOf(Derivatives& f, size_t j, const fmpq_t a) {
+int signRightOf(RationalDerivatives& f, size_t j, const fmpq_t a) {
   for (size_t k = j; !fmpq_poly_is_zero(f.order(k)); ++k) {
     const int sign = signAt(f.order(k), a);
     if (sign != 0) return sign;
@@ -65,7 +65,7 @@ int signAtInfinity(const fmpq_poly_struct* g, bool below) {
 
 // Whether the rational a is a special point of f: a zero, a root of f', or
 // a root of f'' of odd multiplicity.
-bool isSpecialPoint(Derivatives& f, const fmpq_t a) {
+bool isSpecialPoint(RationalDerivatives& f, const fmpq_t a) {
   if (signAt(f.order(0), a) == 0 || signAt(f.order(1), a) == 0) return true;
   if (fmpq_poly_is_zero(f.order(2)) || signAt(f.order(2), a) != 0) return false;
   size_t k = 3;
@@ -78,7 +78,7 @@ SketchValue valueOf(const fmpq_t q) {
   return SketchValue{nearestDouble(q), rationalText(q)};
 }
 
-SketchValue valueAt(Derivatives& f, const fmpq_t a) {
+SketchValue valueAt(RationalDerivatives& f, const fmpq_t a) {
   Rational value;
   fmpq_poly_evaluate_fmpq(value.v, f.order(0), a);
   return valueOf(value.v);
@@ -151,7 +151,7 @@ std::vector<SketchValue> valuesAtPoints(const std::vector<ExactPoint>& points,
   return values;
 }
 
-void sketchWholeLine(Derivatives& f, const std::vector<ExactPoint>& points,
+void sketchWholeLine(RationalDerivatives& f, const std::vector<ExactPoint>& points,
                      const std::vector<PointForms>& forms, CurveSketch& s) {
   RangeEnds ends;
   ends.insideEnd = points.size();
@@ -165,7 +165,7 @@ void sketchWholeLine(Derivatives& f, const std::vector<ExactPoint>& points,
   if (s.limitAbove < 0) s.greatest = extremeOf(values, false);
 }
 
-void sketchInterval(Derivatives& f, const fmpq_t a, const fmpq_t b,
+void sketchInterval(RationalDerivatives& f, const fmpq_t a, const fmpq_t b,
                     const std::vector<ExactPoint>& points, const std::vector<PointForms>& forms,
                     CurveSketch& s) {
   s.atLower = valueAt(f, a);
@@ -211,7 +211,7 @@ CurveSketch sketchCurve(const fmpq_poly_t f, SketchRange range,
                         const std::vector<ExactPoint>& points,
                         const std::vector<PointForms>& forms) {
   CurveSketch s;
-  Derivatives d(f);
+  RationalDerivatives d(f);
   s.degree = static_cast<int>(fmpq_poly_degree(f));
   Rational zero;
   s.yIntercept = valueAt(d, zero.v);

@@ -20,7 +20,7 @@ struct Candidate {
 };
 
 // f, f', f'', ... as far as the classification asks for them.
-struct Derivatives {
+struct IntegerDerivatives {
   std::vector<IntPoly> d;
   const fmpz_poly_struct* order(size_t k) {
     while (d.size() <= k) {
@@ -43,7 +43,7 @@ bool isEmpty(const std::optional<RationalInterval>& in) {
 }
 
 // The labels of the point; 0 when its extremum cannot be told apart.
-uint32_t labelsOf(const PointSet& s, RootEnclosure& r, Derivatives& f) {
+uint32_t labelsOf(const PointSet& s, RootEnclosure& r, IntegerDerivatives& f) {
   uint32_t labels = 0;
   if (s.multiplicity > 0) labels |= LABEL_ZERO;
   if (s.inflection) labels |= LABEL_INFLECTION;
@@ -72,7 +72,7 @@ void encloseInDoubles(Candidate& c) {
 
 // Whether the point could be described: false when its root lies too close
 // to another one or to a rounding boundary.
-bool describe(Candidate& c, Derivatives& f, const fmpz_t denominator) {
+bool describe(Candidate& c, IntegerDerivatives& f, const fmpz_t denominator) {
   const fmpz_poly_struct* q = c.set->q.v;
   c.point.labels = labelsOf(*c.set, c.root, f);
   c.point.multiplicity = c.set->multiplicity;
@@ -122,7 +122,7 @@ ExactAnalysis analyseExactly(const RationalPoly& typed,
   ExactAnalysis result;
   result.polynomial = typed;
   result.interval = interval;
-  Derivatives f;
+  IntegerDerivatives f;
   f.d.emplace_back();
   BigInt denominator;
   scaleToIntegers(typed, f.d[0].v, denominator.v);

@@ -67,7 +67,7 @@ bool contains(const Factors& f, const fmpz_poly_t g) {
 }
 
 // f, f', f'' as primitive integer polynomials, factored when first asked.
-struct Derivatives {
+struct FactoredDerivatives {
   IntPoly d[KIND_COUNT];
   Factors factors[KIND_COUNT];
   bool factored[KIND_COUNT] = {false, false, false};
@@ -86,7 +86,7 @@ struct KindFactors {
   IntPoly high;
 };
 
-KindFactors factorsOfKind(PointKind kind, Derivatives& f) {
+KindFactors factorsOfKind(PointKind kind, FactoredDerivatives& f) {
   KindFactors result;
   fmpz_poly_one(result.high.v);
   const Factors& own = f.factorsOfOrder(kind);
@@ -307,7 +307,7 @@ bool noHighRootInside(HighRoots& high, const Cluster& c) {
 }
 
 void formsOfKind(const fmpq_poly_t f, const std::vector<ExactPoint>& points, PointKind kind,
-                 Derivatives& d, std::vector<PointForms>& forms) {
+                 FactoredDerivatives& d, std::vector<PointForms>& forms) {
   std::vector<Cluster> clusters = clustersOf(points, kind);
   if (clusters.empty()) return;
   KindFactors factors = factorsOfKind(kind, d);
@@ -328,7 +328,7 @@ void formsOfKind(const fmpq_poly_t f, const std::vector<ExactPoint>& points, Poi
 std::vector<PointForms> exactFormsOf(const fmpq_poly_t f, const std::vector<ExactPoint>& points) {
   std::vector<PointForms> forms(points.size());
   if (fmpq_poly_degree(f) < 1 || fmpq_poly_degree(f) > MAX_FACTORED_DEGREE) return forms;
-  Derivatives d;
+  FactoredDerivatives d;
   fmpq_poly_get_numerator(d.d[0].v, f);
   fmpz_poly_primitive_part(d.d[0].v, d.d[0].v);
   for (int k = 1; k < KIND_COUNT; ++k) {
