@@ -1,11 +1,12 @@
 // Command line diagnosis: reasons for a refusal and warnings about input
 // that is read differently from what it most likely means. Texts are code
-// page 850: 0x81 u-umlaut, 0x84 a-umlaut, 0x94 o-umlaut, 0xE1 sharp s.
+// page 850 (cp850_literal.h).
 #include "app/command_line_diagnosis.h"
 
 #include <string_view>
 
 #include "app/typed_number_text.h"
+#include "platform/cp850_literal.h"
 #include "platform/number_text.h"
 
 namespace {
@@ -79,7 +80,7 @@ void warnAboutNumber(const std::string& who, std::string_view text, bool fractio
   }
   if (typed.fraction && scanRuns) {
     const std::string_view numerator = text.substr(begin, typed.numerator.length - begin);
-    warnings.push_back(who + ": polyvista und sein Suchlauf (--audit) lesen nur den Z\x81hler " +
+    warnings.push_back(who + ": polyvista und sein Suchlauf (--audit) lesen nur den Zühler "_cp850 +
                        std::string(numerator) + ", nicht den Bruch " + std::string(read) + ".");
   }
 }
@@ -171,10 +172,9 @@ std::string problemReason(const Arguments& args, const ArgumentTrace& trace, con
   switch (problem.kind) {
     case RUN_ZERO_POLYNOMIAL:
       if (trace.coefficientArguments.empty())
-        return "Es ist kein Koeffizient angegeben: das Polynom ist \x81"
-               "berall 0.";
-      return "Alle Koeffizienten sind 0: das Polynom ist \x81"
-             "berall 0 und hat keine einzelnen Punkte.";
+        return "Es ist kein Koeffizient angegeben: das Polynom ist überall 0."_cp850;
+      return "Alle Koeffizienten sind 0: das Polynom ist überall 0 und hat keine einzelnen "
+             "Punkte."_cp850;
     case RUN_COEFFICIENT_NOT_FINITE: {
       const size_t i = static_cast<size_t>(problem.coefficient);
       return naming(args, trace.coefficientArguments[i]) + ": der Koeffizient ist nicht endlich (" +
@@ -189,24 +189,17 @@ std::string problemReason(const Arguments& args, const ArgumentTrace& trace, con
              formatNumber(options.valueRange) + " ist nicht endlich.";
     case RUN_GRAPH_SIZE_OUT_OF_RANGE:
       return naming(args, trace.graphSizeArgument) +
-             " (/g): die Gr\x94\xE1"
-             "e liegt nicht zwischen 1 und 2147483647.";
+             " (/g): die Größe liegt nicht zwischen 1 und 2147483647."_cp850;
     case RUN_STEP_TOO_SMALL:
       return settingNaming(args, trace.stepArgument, "Die voreingestellte", "Schrittweite",
                            options.step) +
-             " ist zu klein f\x81"
-             "r das Intervall " +
-             intervalText(options) +
-             ": die Suche k\x84"
-             "me nicht voran.";
+             " ist zu klein für das Intervall "_cp850 + intervalText(options) +
+             ": die Suche käme nicht voran."_cp850;
     case RUN_CONTINUATION_TOO_SMALL:
       return settingNaming(args, trace.continuationArgument, "Der voreingestellte",
                            "Fortsetzungsabstand", options.continuation) +
-             " ist zu klein f\x81"
-             "r das Intervall " +
-             intervalText(options) +
-             ": die Suche k\x84"
-             "me nicht voran.";
+             " ist zu klein für das Intervall "_cp850 + intervalText(options) +
+             ": die Suche käme nicht voran."_cp850;
     case RUN_TOO_MANY_POSITIONS:
       return settingNaming(args, trace.stepArgument, "Die voreingestellte", "Schrittweite",
                            options.step) +

@@ -1,12 +1,11 @@
-// The help of polyvista-exact. Code page 850 bytes: 0x81 u-umlaut, 0x84
-// a-umlaut, 0x94 o-umlaut, 0xE1 sharp s; each escape is closed by a literal
-// break so that no following letter joins it.
+// The help of polyvista-exact, in code page 850 (cp850_literal.h).
 #include "app/exact_help.h"
 
 #include <string>
 
 #include "app/usage_text.h"
 #include "exact/verdict_names.h"
+#include "platform/cp850_literal.h"
 #include "platform/text_output.h"
 
 namespace {
@@ -27,41 +26,30 @@ constexpr const char* EXACT_HELP_LINES[] = {
     "",
     "          k[x^n] k[x^(n-1)] k[x^(n-2)] ... k[x^(n-n)]",
     "",
-    "     Beispiel: Der Aufruf f\x81"
-    "r das Polynom  x^4 -2x^2  lautet:",
+    "     Beispiel: Der Aufruf für das Polynom  x^4 -2x^2  lautet:"_cp850,
     "               % 1 0 -2 0 0",
     "",
     "Ausgabe:",
     "",
     "  Alle Nullstellen, Maxima, Minima, Sattelpunkte und Wendepunkte mit x und",
     "  y = f(x), korrekt gerundet auf 16 Stellen. Ein Sattelpunkt ist ein",
-    "  Wendepunkt mit waagrechter Tangente und tr\x84"
-    "gt beide Bezeichnungen.",
+    "  Wendepunkt mit waagrechter Tangente und trägt beide Bezeichnungen."_cp850,
     "  Wo es eine exakte Form gibt, folgt sie dem Dezimalwert: rationale Werte",
-    "  als gek\x81"
-    "rzter Bruch (-1/2), Werte aus quadratischen Faktoren mit",
+    "  als gekürzter Bruch (-1/2), Werte aus quadratischen Faktoren mit"_cp850,
     "  Quadratwurzel, z.B.  -0.5773502691896258 = -sqrt(3)/3.",
-    "  Danach: Schnittpunkt mit der y-Achse, Symmetrie, Verhalten f\x81"
-    "r",
-    "  x -> -unendlich und x -> +unendlich, wo f steigt und f\x84"
-    "llt, wo f",
-    "  linksgekr\x81"
-    "mmt und rechtsgekr\x81"
-    "mmt ist, und der Wertebereich.",
+    "  Danach: Schnittpunkt mit der y-Achse, Symmetrie, Verhalten für"_cp850,
+    "  x -> -unendlich und x -> +unendlich, wo f steigt und fällt, wo f"_cp850,
+    "  linksgekrümmt und rechtsgekrümmt ist, und der Wertebereich."_cp850,
     "",
     "Optionen:",
     "",
     "          /i <untere Intervallgrenze>,<obere Intervallgrenze>",
     "             Nur die Punkte im geschlossenen Intervall, und die Anzahl der",
-    "             Punkte au\xE1"
-    "erhalb. Ohne /i: alle reellen Punkte.",
+    "             Punkte außerhalb. Ohne /i: alle reellen Punkte."_cp850,
     "",
     "          --audit",
-    "             Pr\x81"
-    "ft zus\x84"
-    "tzlich den Suchlauf von polyvista (Intervall /i oder",
-    "             -10,10, Schrittweite /s, Fortsetzungsabstand /f) Zeile f\x81"
-    "r Zeile:",
+    "             Prüft zusätzlich den Suchlauf von polyvista (Intervall /i oder"_cp850,
+    "             -10,10, Schrittweite /s, Fortsetzungsabstand /f) Zeile für Zeile:"_cp850,
     VERDICT_LIST,
     "             und nennt die Punkte, die der Suchlauf nicht findet.",
     "             /s und /f wirken nur hier.",

@@ -23,6 +23,7 @@
 #include "exact/exact_report.h"
 #include "exact/scan_audit.h"
 #include "exact/typed_number.h"
+#include "platform/cp850_literal.h"
 #include "platform/number_text.h"
 #include "platform/text_output.h"
 
@@ -82,24 +83,17 @@ int refuse(const std::vector<std::string>& reasons, const std::vector<std::strin
 std::string refusalOf(ExactStatus status, size_t degree) {
   switch (status) {
     case EXACT_TOO_LARGE:
-      return "Der Grad " + std::to_string(degree) +
-             " liegt \x81"
-             "ber " +
+      return "Der Grad " + std::to_string(degree) + " liegt über "_cp850 +
              std::to_string(MAX_EXACT_DEGREE) +
-             ": so gro\xE1"
-             "e Polynome werden nicht exakt untersucht.";
+             ": so große Polynome werden nicht exakt untersucht."_cp850;
     case EXACT_TOO_CLOSE:
-      return "Punkte dieses Polynoms liegen n\x84"
-             "her als 2^-" +
+      return "Punkte dieses Polynoms liegen näher als 2^-"_cp850 +
              std::to_string(MAX_ENCLOSURE_BITS) +
-             " ihrer Gr\x94\xE1"
-             "e beieinander oder an einer Rundungsgrenze: so enge Punkte werden nicht exakt "
-             "untersucht.";
+             " ihrer Größe beieinander oder an einer Rundungsgrenze: so enge Punkte werden nicht "
+             "exakt untersucht."_cp850;
     case EXACT_TOO_COSTLY:
-      return "Die Punkte dieses Polynoms reichen \x81"
-             "ber zu viele Gr\x94\xE1"
-             "enordnungen: ihre exakte Trennung br\x84"
-             "uchte zu lange und wird nicht versucht.";
+      return "Die Punkte dieses Polynoms reichen über zu viele Größenordnungen: ihre exakte "
+             "Trennung bräuchte zu lange und wird nicht versucht."_cp850;
     case EXACT_OK:
     case EXACT_ZERO_POLYNOMIAL:
       break;

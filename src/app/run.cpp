@@ -13,6 +13,7 @@
 #include "app/command_line.h"
 #include "app/usage_text.h"
 #include "eval/variables.h"
+#include "platform/cp850_literal.h"
 #include "platform/screen.h"
 #include "platform/surface.h"
 #include "platform/text_output.h"
@@ -54,10 +55,7 @@ int runPolyvista(int argc, char** argv) {
   if (graphics && !windowOpen) {
     // No display, or a size no window can have: the report stands on the
     // console as with /n.
-    printText(
-        "Das Grafikfenster konnte nicht ge\x94"
-        "ffnet werden.",
-        true);
+    printText("Das Grafikfenster konnte nicht geöffnet werden."_cp850, true);
   }
   if (windowOpen) {
     runDisplayLoop(polynomial, options.graphSize, options.flags, textRows, plotRange);

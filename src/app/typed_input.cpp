@@ -1,9 +1,10 @@
 // Typed input: exact rationals from the number texts of the command line.
-// Texts are code page 850: 0x84 a-umlaut, 0x94 o-umlaut, 0xE1 sharp s.
+// Texts are code page 850 (cp850_literal.h).
 #include "app/typed_input.h"
 
 #include "app/typed_number_text.h"
 #include "exact/typed_number.h"
+#include "platform/cp850_literal.h"
 
 namespace {
 
@@ -11,12 +12,10 @@ namespace {
 const char* reasonOf(TypedValueStatus status) {
   switch (status) {
     case TYPED_NOT_FINITE:
-      return "der Wert ist nicht endlich oder gr\x94\xE1"
-             "er als jede Gleitkommazahl.";
+      return "der Wert ist nicht endlich oder größer als jede Gleitkommazahl."_cp850;
     case TYPED_TOO_SMALL:
-      return "der Wert liegt n\x84"
-             "her an 0 als an jeder Gleitkommazahl au\xE1"
-             "er 0 (polyvista liest 0) und wird nicht exakt gelesen.";
+      return "der Wert liegt näher an 0 als an jeder Gleitkommazahl außer 0 (polyvista liest 0) "
+             "und wird nicht exakt gelesen."_cp850;
     case TYPED_OK:
       break;
   }
@@ -65,8 +64,7 @@ TypedInput readTypedInput(const CommandLineDiagnosis& d) {
   if (fmpq_cmp(interval.upper.v, interval.lower.v) < 0) {
     input.warnings.push_back("Die obere Intervallgrenze " + d.upper.text +
                              " liegt unter der unteren " + d.lower.text +
-                             ": das Intervall enth\x84"
-                             "lt keinen Punkt.");
+                             ": das Intervall enthält keinen Punkt."_cp850);
   }
   input.interval = std::move(interval);
   return input;

@@ -1,10 +1,9 @@
-// Banner, usage and help texts. The German texts are code page 850 bytes:
-// 0x81 u-umlaut, 0x84 a-umlaut, 0x94 o-umlaut, 0xE1 sharp s. Each escape is
-// closed by a literal break so that no following letter joins it.
+// Banner, usage and help texts, in code page 850 (cp850_literal.h).
 #include "app/usage_text.h"
 
 #include <cstdlib>
 
+#include "platform/cp850_literal.h"
 #include "platform/text_output.h"
 
 namespace {
@@ -24,8 +23,7 @@ constexpr const char* HELP_BEFORE_EXAMPLE[] = {
     "",
     "          k[x^n] k[x^(n-1)] k[x^(n-2)] ... k[x^(n-n)]",
     "",
-    // "r" is no hexadecimal digit, so the escape ends before it.
-    "     Beispiel: Der Aufruf f\x81r das Polynom  -x^3 +3*x^2 -3,5  lautet:",
+    "     Beispiel: Der Aufruf für das Polynom  -x^3 +3*x^2 -3,5  lautet:"_cp850,
 };
 
 constexpr const char* HELP_AFTER_EXAMPLE[] = {
@@ -42,8 +40,7 @@ constexpr const char* HELP_AFTER_EXAMPLE[] = {
     "             Default: -10,10",
     "",
     "          /s <Schrittweite>",
-    "             Schrittweite f\x81"
-    "r die Suche. Der Wert ist ein Kompromiss zwischen",
+    "             Schrittweite für die Suche. Der Wert ist ein Kompromiss zwischen"_cp850,
     "             Sicherheit (wenn in einem Abschnitt zwei oder mehr Werte",
     "             auftreten, ist die Berechnung mit hoher Wahrscheinlichkeit nicht",
     "             korrekt) und Rechengeschwindigkeit.",
@@ -51,34 +48,22 @@ constexpr const char* HELP_AFTER_EXAMPLE[] = {
     "",
     "          /f <Fortsetzungsabstand>",
     "             Legt fest, in welchem Abstand von einem gefundenen Punkt das",
-    "             Programm die Suche fortsetzt. Ist der Wert zu gro\xE1"
-    ", besteht die",
-    "             Gefahr, dass der n\x84"
-    "chste Punkt nicht gefunden wird, ist er zu",
-    "             klein, wird der soeben gefundene Punkt m\x94"
-    "glicherweise ein",
+    "             Programm die Suche fortsetzt. Ist der Wert zu groß, besteht die"_cp850,
+    "             Gefahr, dass der nächste Punkt nicht gefunden wird, ist er zu"_cp850,
+    "             klein, wird der soeben gefundene Punkt möglicherweise ein"_cp850,
     "             zweites Mal angezeigt.",
     "             Default: 0.0000001",
     "",
     "          /w <Wertebereich>",
     "             Wenn die graphische Darstellung mit dem vom Programm berechneten",
-    "             Wertebereich nicht zufriedenstellend ist, kann der gew\x81"
-    "nschte",
+    "             Wertebereich nicht zufriedenstellend ist, kann der gewünschte"_cp850,
     "             Wertebereich hier explizit angegeben werden.",
-    "             Alternativ kann der Wertebereich w\x84"
-    "hrend der Anzeige durch dr\x81"
-    "cken",
-    "             der Tasten \"+\" und \"-\" ge\x84"
-    "ndert werden.",
+    "             Alternativ kann der Wertebereich während der Anzeige durch drücken"_cp850,
+    "             der Tasten \"+\" und \"-\" geändert werden."_cp850,
     "             Default: automatisch",
     "",
-    "          /g <Gr\x94"
-    "\xE1"
-    "e des Koordinatenkreuzes>   (in Pixeln)",
-    "             Der Wert gilt sowohl f\x81"
-    "r die H\x94"
-    "he als auch f\x81"
-    "r die Breite. Das",
+    "          /g <Größe des Koordinatenkreuzes>   (in Pixeln)"_cp850,
+    "             Der Wert gilt sowohl für die Höhe als auch für die Breite. Das"_cp850,
     "             Koordinatensystem ist immer quadratisch.",
     "             Default: 800",
     "",
@@ -86,14 +71,11 @@ constexpr const char* HELP_AFTER_EXAMPLE[] = {
     "             abgeschaltet. Es werden lediglich die berechneten Punkte im",
     "             Konsolenfenster ausgegeben.",
     "",
-    "          /1 Zus\x84"
-    "tzliche grafische Darstellung der 1. Ableitung",
+    "          /1 Zusätzliche grafische Darstellung der 1. Ableitung"_cp850,
     "",
-    "          /2 Zus\x84"
-    "tzliche grafische Darstellung der 2. Ableitung",
+    "          /2 Zusätzliche grafische Darstellung der 2. Ableitung"_cp850,
     "",
-    "          /3 Zus\x84"
-    "tzliche grafische Darstellung der 3. Ableitung",
+    "          /3 Zusätzliche grafische Darstellung der 3. Ableitung"_cp850,
     "",
     "          /? Hilfe",
 };

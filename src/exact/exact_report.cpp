@@ -8,14 +8,15 @@
 
 #include "exact/point_labels.h"
 #include "exact/verdict_names.h"
+#include "platform/cp850_literal.h"
 #include "platform/number_text.h"
 #include "platform/text_output.h"
 
 namespace {
 
 constexpr const char* MULTIPLICITY_WORDS[] = {
-    "doppelte",  "dreifache", "vierfache", "f\x81nffache", "sechsfache",    "siebenfache",
-    "achtfache", "neunfache", "zehnfache", "elffache",     "zw\x94lffache",
+    "doppelte",  "dreifache", "vierfache", "fünffache"_cp850, "sechsfache",       "siebenfache",
+    "achtfache", "neunfache", "zehnfache", "elffache",        "zwölffache"_cp850,
 };
 
 // "1 Zeile" / "2 Zeilen": the count and the singular or plural word.
@@ -139,9 +140,9 @@ void addEndLines(const ExactReportInput& report, const CurveSketch& sketch,
                          report.upperText + ") = " + valueText(*sketch.atUpper)));
     return;
   }
-  lines.push_back(sketchLine(std::string("Verhalten f\x81r x -> ") + MINUS_INFINITY,
+  lines.push_back(sketchLine(std::string("Verhalten für x -> "_cp850) + MINUS_INFINITY,
                              limitText(sketch.limitBelow, sketch)));
-  lines.push_back(sketchLine(std::string("Verhalten f\x81r x -> ") + PLUS_INFINITY,
+  lines.push_back(sketchLine(std::string("Verhalten für x -> "_cp850) + PLUS_INFINITY,
                              limitText(sketch.limitAbove, sketch)));
 }
 
@@ -156,10 +157,10 @@ void addShapeLines(const ExactReportInput& report, const CurveSketch& sketch,
     lines.push_back(sketchLine("streng monoton fallend", stretchesText(report, sketch.decreasing)));
   }
   if (sketch.degree <= 1) {
-    lines.push_back(sketchLine("Kr\x81mmung", "keine, f'' = 0"));
+    lines.push_back(sketchLine("Krümmung"_cp850, "keine, f'' = 0"));
   } else {
-    lines.push_back(sketchLine("linksgekr\x81mmt", stretchesText(report, sketch.convex)));
-    lines.push_back(sketchLine("rechtsgekr\x81mmt", stretchesText(report, sketch.concave)));
+    lines.push_back(sketchLine("linksgekrümmt"_cp850, stretchesText(report, sketch.convex)));
+    lines.push_back(sketchLine("rechtsgekrümmt"_cp850, stretchesText(report, sketch.concave)));
   }
 }
 
@@ -190,8 +191,7 @@ void printPointsSection(const ExactReportInput& report) {
                   (outside == 0   ? std::string("Kein weiterer Punkt liegt")
                    : outside == 1 ? std::string("1 weiterer Punkt liegt")
                                   : std::to_string(outside) + " weitere Punkte liegen") +
-                  " au\xE1"
-                  "erhalb des Intervalls.",
+                  " außerhalb des Intervalls."_cp850,
               true);
   }
 }

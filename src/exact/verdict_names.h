@@ -1,13 +1,13 @@
 // The verdicts of the audit with every text that names them: the JSON
 // document's name, the report's word behind a row, the words of the audit's
 // summary and the help's explanation, so that all of them list the same
-// verdicts in the same order. Texts are code page 850 bytes: 0x81
-// u-umlaut, 0x84 a-umlaut.
+// verdicts in the same order. Texts are code page 850 (cp850_literal.h).
 #pragma once
 
 #include <iterator>
 
 #include "exact/scan_audit.h"
+#include "platform/cp850_literal.h"
 
 struct VerdictNames {
   ScanVerdict verdict;
@@ -22,16 +22,16 @@ struct VerdictNames {
 inline constexpr VerdictNames VERDICT_NAMES[] = {
     {VERDICT_CONFIRMED,
      "confirmed",
-     "best\x84tigt",
-     "best\x84tigt",
-     "best\x84tigt",
+     "bestätigt"_cp850,
+     "bestätigt"_cp850,
+     "bestätigt"_cp850,
      {"der Punkt mit seinen Bezeichnungen, dazu die", "Anzahl der richtigen Stellen von x"}},
     {VERDICT_DUPLICATE,
      "duplicate",
      "Wiederholung",
      "Wiederholung",
      "Wiederholungen",
-     {"ein Punkt, den eine fr\x81here Zeile nennt", nullptr}},
+     {"ein Punkt, den eine frühere Zeile nennt"_cp850, nullptr}},
     {VERDICT_LABEL_DIFFERS,
      "label-differs",
      "andere Bezeichnung",

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/console_writer.h"
+#include "platform/cp850_literal.h"
 #include "platform/number_text.h"
 #include "platform/screen.h"
 
@@ -16,6 +17,15 @@ namespace {
 int firstWriteError = 0;
 
 bool windowTextEcho = false;
+
+// The UTF-8 form of a code page 850 byte that has one in CP850_CHARACTERS,
+// else the byte itself.
+std::string_view utf8Of(const char& c) {
+  for (const Cp850Character& character : CP850_CHARACTERS) {
+    if (character.cp850 == c) return character.utf8;
+  }
+  return std::string_view(&c, 1);
+}
 
 void noteWriteError(int errorNumber) {
   if (firstWriteError == 0) firstWriteError = errorNumber != 0 ? errorNumber : EIO;
@@ -47,25 +57,8 @@ void writeStream(std::string_view bytes, ConsoleStream stream) {
 std::string convertCp850ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size() + 8);
-  for (char c : text) {
-    switch (static_cast<unsigned char>(c)) {
-      case 0x81:
-        out += "\xC3\xBC";  // u with umlaut
-        break;
-      case 0x84:
-        out += "\xC3\xA4";  // a with umlaut
-        break;
-      case 0x94:
-        out += "\xC3\xB6";  // o with umlaut
-        break;
-      case 0xE1:
-        out += "\xC3\x9F";  // sharp s
-        break;
-      default:
-        out += c;
-        break;
-    }
-  }
+  for (char c : text)
+    out += utf8Of(c);
   return out;
 }
 

@@ -56,6 +56,6 @@ bool textOutputFailed();
 // failing write already, as with other Unix tools.
 int finishTextOutput();
 
-// Converts the code page 850 bytes 0x81, 0x84, 0x94 and 0xE1 to UTF-8;
-// every other byte is copied unchanged.
+// Converts the code page 850 bytes of CP850_CHARACTERS (cp850_literal.h):
+// 0x81, 0x84, 0x94 and 0xE1, to UTF-8; every other byte is copied unchanged.
 std::string convertCp850ToUtf8(std::string_view text);

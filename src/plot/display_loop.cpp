@@ -6,15 +6,14 @@
 #include <string>
 
 #include "analysis/options.h"
+#include "platform/cp850_literal.h"
 #include "platform/screen.h"
 #include "platform/text_output.h"
 #include "plot/plot_renderer.h"
 
 namespace {
 
-constexpr std::string_view PROMPT =
-    "zum Beenden beliebige Taste dr\x81"
-    "cken";
+constexpr std::string_view PROMPT = "zum Beenden beliebige Taste drücken"_cp850;
 
 struct Curve {
   uint32_t flag;
