@@ -68,8 +68,10 @@ depends=$(field Depends)
 # The package names alone, one per line, without their versions.
 depends_names=$(echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//')
 libraries=(libc6 libstdc++6 libpng16-16)
-# FLINT and Arb are dependencies only where they are not linked in.
-if readelf -d "$build_dir/bin/polyvista-exact" | grep -q "NEEDED.*libflint"; then
+# FLINT and Arb are dependencies only where they are not linked in. A grep
+# at the end of a pipeline reads all its input (no -q): stopping early would
+# break the writer's pipe and, with pipefail, fail the pipeline at random.
+if readelf -d "$build_dir/bin/polyvista-exact" | grep "NEEDED.*libflint" >/dev/null; then
   libraries+=(libflint17 libflint-arb2)
 fi
 for library in "${libraries[@]}"; do
@@ -139,10 +141,10 @@ doc="$root/usr/share/doc/polyvista"
 grep -qx 'Copyright: 2026 Polyvista developers' "$doc/copyright" && grep -qx 'License: Expat' "$doc/copyright" ||
   fail "the copyright file lacks polyvista's own copyright and licence"
 # The statically linked libraries, each with the licence it comes under.
-if ! ldd "$build_dir/bin/polyvista-exact" | grep -q libflint; then
+if ! ldd "$build_dir/bin/polyvista-exact" | grep libflint >/dev/null; then
   for library in 'FLINT LGPL-2.1+' 'Arb LGPL-2.1+' 'GMP LGPL-3+ or GPL-2+' 'MPFR LGPL-3+'; do
     name=${library%% *}
-    grep -A2 "^Files: ${name,,}/\*" "$doc/copyright" | grep -qx "License: ${library#* }" ||
+    grep -A2 "^Files: ${name,,}/\*" "$doc/copyright" | grep -x "License: ${library#* }" >/dev/null ||
       fail "the copyright file lacks $name under ${library#* }"
   done
 fi
