@@ -40,6 +40,8 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "exact/point_labels.h"
 
@@ -56,16 +58,25 @@ std::vector<int> derivativesOfLabels(uint32_t labels) {
   return orders;
 }
 
-// Taylor coefficients at x of the list c (highest power first): result[k]
-// is the coefficient of (t - x)^k.
-std::vector<long double> taylorAt(const std::vector<long double>& c, long double x) {
-  std::vector<long double> a = c;
-  const size_t n = a.size();
-  for (size_t k = 0; k < n; ++k) {
-    for (size_t j = 1; j < n - k; ++j)
-      a[j] += x * a[j - 1];
+// Taylor coefficients at x of a list (highest power first), made on
+// demand: the coefficient of (t - x)^k is the remainder of the (k+1)-th
+// synthetic division by (t - x), so the first few cost O(n) each instead of
+// O(n^2) for all of them.
+struct TaylorExpansion {
+  std::vector<long double> a;  // the list, divided `divisions` times
+  long double x = 0.0L;
+  size_t divisions = 0;
+};
+
+// The coefficient of (t - x)^k.
+// REQUIRES: k < the length of the list.
+long double taylorCoefficient(TaylorExpansion& e, size_t k) {
+  const size_t n = e.a.size();
+  for (; e.divisions <= k; ++e.divisions) {
+    for (size_t j = 1; j < n - e.divisions; ++j)
+      e.a[j] += e.x * e.a[j - 1];
   }
-  return std::vector<long double>(a.rbegin(), a.rend());
+  return e.a[n - 1 - k];
 }
 
 // The list of the d-th derivative, as the search makes it, for d = 0, 1, 2.
@@ -97,10 +108,11 @@ long double noiseReach(const Polynomial& g, const ExactPoint& point, int derivat
   const long double underflow = static_cast<long double>(n) * std::ldexp(1.0L, -1074);
   // E over the whole window the row can lie in.
   const long double far = std::fabs(static_cast<long double>(point.x)) + step;
-  const long double evaluationError = gamma * taylorAt(magnitude, far)[0] + underflow;
+  TaylorExpansion atFar{magnitude, far};
+  const long double evaluationError = gamma * taylorCoefficient(atFar, 0) + underflow;
 
-  const std::vector<long double> b = taylorAt(c, point.x);
-  const std::vector<long double> bound = taylorAt(magnitude, std::fabs(point.x));
+  TaylorExpansion b{c, point.x};
+  TaylorExpansion bound{magnitude, std::fabs(point.x)};
   const long double width =
       std::fmax(static_cast<long double>(point.xHigh) - point.xLow,
                 std::nextafter(std::fabs(point.x), INFINITY) - std::fabs(point.x));
@@ -109,12 +121,16 @@ long double noiseReach(const Polynomial& g, const ExactPoint& point, int derivat
     order = static_cast<size_t>(point.multiplicity - derivations);
   } else {
     for (size_t k = 1; k < n && order == 0; ++k) {
-      long double next = k + 1 < n ? (k + 1) * std::fabs(b[k + 1]) * width : 0.0L;
-      if (std::fabs(b[k]) > gamma * bound[k] + next) order = k;
+      long double next =
+          k + 1 < n ? (k + 1) * std::fabs(taylorCoefficient(b, k + 1)) * width : 0.0L;
+      if (std::fabs(taylorCoefficient(b, k)) > gamma * taylorCoefficient(bound, k) + next)
+        order = k;
     }
   }
-  if (order == 0 || order >= n || b[order] == 0.0L) return 0.0L;
-  return std::pow(evaluationError / std::fabs(b[order]), 1.0L / static_cast<long double>(order));
+  if (order == 0 || order >= n) return 0.0L;
+  const long double leading = taylorCoefficient(b, order);
+  if (leading == 0.0L) return 0.0L;
+  return std::pow(evaluationError / std::fabs(leading), 1.0L / static_cast<long double>(order));
 }
 
 // True when the point is a root of the d-th derivative as far as its
