@@ -91,6 +91,9 @@ std::string refusalOf(ExactStatus status, size_t degree) {
              std::to_string(MAX_ENCLOSURE_BITS) +
              " ihrer Größe beieinander oder an einer Rundungsgrenze: so enge Punkte werden nicht "
              "exakt untersucht."_cp850;
+    case EXACT_TOO_COSTLY_CLOSE:
+      return "Punkte dieses Polynoms liegen so nah beieinander, dass ihre exakte Trennung "
+             "zu lange bräuchte: sie wird abgebrochen."_cp850;
     case EXACT_TOO_COSTLY:
       return "Die Punkte dieses Polynoms reichen über zu viele Größenordnungen: ihre exakte "
              "Trennung bräuchte zu lange und wird nicht versucht."_cp850;

@@ -153,7 +153,9 @@ bool isolatePositive(const fmpz_poly_t p, slong scale, long maxBits, IsolationBu
     long count = node.exactRoot ? 1 : rootsInUnitInterval(node.P.v);
     if (count == 1) roots.push_back(intervalOf(node, scale));
     if (count < 2) continue;
-    if (static_cast<long>(fmpz_bits(node.c.v)) > maxBits) return false;
+    const long closeness = static_cast<long>(fmpz_bits(node.c.v));
+    if (closeness > maxBits) return false;
+    budget.closestBits = std::max(budget.closestBits, closeness);
     if (!skipTowardsZero(node, count, budget) || !chargeShift(budget, node.P.v)) return false;
     split(node, stack);
   }

@@ -13,6 +13,10 @@
 // n^2 b / 64 of them. One budget serves every isolation of an analysis.
 struct IsolationBudget {
   int64_t limbAdditions = 0;
+  // The most bits by which roots were still held together where the
+  // isolation split an interval away from 0: its roots lay within
+  // 2^-closestBits of their size. Names the cause when the budget runs out.
+  long closestBits = 0;
 };
 
 // An interval that holds exactly one real root: the open interval between

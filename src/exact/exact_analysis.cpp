@@ -8,9 +8,14 @@
 #include "exact/exact_input.h"
 #include "exact/point_sets.h"
 #include "exact/real_roots.h"
+#include "exact/root_refinement.h"
 #include "exact/root_values.h"
 
 namespace {
+
+// The bits of a root that its rounding to a double needs, with a margin
+// that leaves few roots straddling a rounding boundary.
+constexpr slong DOUBLE_BITS = 64;
 
 // A root inside the interval, still to be described.
 struct Candidate {
@@ -74,6 +79,9 @@ void encloseInDoubles(Candidate& c) {
 // to another one or to a rounding boundary.
 bool describe(Candidate& c, IntegerDerivatives& f, const fmpz_t denominator) {
   const fmpz_poly_struct* q = c.set->q.v;
+  // Enough bits for a double in one go; what the steps below still need,
+  // they narrow themselves, and they report what cannot be done.
+  refineRoot(c.root, q, DOUBLE_BITS);
   c.point.labels = labelsOf(*c.set, c.root, f);
   c.point.multiplicity = c.set->multiplicity;
   c.point.x = roundRoot(c.root, q);
@@ -97,13 +105,20 @@ bool sortByRoot(std::vector<Candidate>& candidates) {
       Candidate& b = candidates[i + 1];
       if (arf_cmp(a.root.high.v, b.root.low.v) < 0) continue;
       // Both are tried: an exact root leaves the other to narrow.
-      bool narrowedA = bisect(a.root, a.set->q.v);
-      bool narrowedB = bisect(b.root, b.set->q.v);
+      bool narrowedA = narrowFurther(a.root, a.set->q.v);
+      bool narrowedB = narrowFurther(b.root, b.set->q.v);
       if (!narrowedA && !narrowedB) return false;
       met = true;
     }
   }
   return true;
+}
+
+// Why isolation failed: roots beyond MAX_ENCLOSURE_BITS, or the budget
+// spent, on close roots or on the length of the numbers.
+ExactStatus isolationRefusal(const IsolationBudget& budget) {
+  if (budget.limbAdditions >= 0) return EXACT_TOO_CLOSE;
+  return budget.closestBits > CLOSE_ROOT_BITS ? EXACT_TOO_COSTLY_CLOSE : EXACT_TOO_COSTLY;
 }
 
 // The analysis without points, keeping what it was given.
@@ -137,8 +152,7 @@ ExactAnalysis analyseExactly(const RationalPoly& typed,
   std::vector<RootEnclosure> roots;
   IsolationBudget budget{isolationWork};
   for (const PointSet& s : sets) {
-    if (!isolateRealRoots(s.q.v, budget, roots))
-      return refused(result, budget.limbAdditions < 0 ? EXACT_TOO_COSTLY : EXACT_TOO_CLOSE);
+    if (!isolateRealRoots(s.q.v, budget, roots)) return refused(result, isolationRefusal(budget));
     for (RootEnclosure& r : roots) {
       if (empty || !isInside(r, s.q.v, interval)) {
         ++result.outside;

@@ -297,6 +297,20 @@ TEST(ExactAnalysis, RefusesRootsSpreadTooWideForTheIsolationBudget) {
   EXPECT_TRUE(starved.points.empty());
 }
 
+TEST(ExactAnalysis, NamesCloseZerosWhenTheBudgetRunsOutOnThem) {
+  // x^100 - 2 (1000 x - 1)^2: two zeros about 10^-100 apart near 10^-3. The
+  // budget runs out deep in the splits between them, not on the length of
+  // the numbers (the other refusal above).
+  std::vector<double> c(101, 0.0);
+  c[0] = 1;
+  c[98] = -2e6;
+  c[99] = 4000;
+  c[100] = -2;
+  ExactAnalysis a = analyseExactly(Polynomial{c}, -1, 1, 300000000);
+  EXPECT_EQ(a.status, EXACT_TOO_COSTLY_CLOSE);
+  EXPECT_TRUE(a.points.empty());
+}
+
 TEST(ExactAnalysis, RefusesTheZeroPolynomialAndHugeDegrees) {
   EXPECT_EQ(analyseExactly(Polynomial{{0}}, -1, 1).status, EXACT_ZERO_POLYNOMIAL);
   EXPECT_EQ(analyseExactly(Polynomial{{0, 0, -0.0}}, -1, 1).status, EXACT_ZERO_POLYNOMIAL);

@@ -27,6 +27,7 @@
 #include "exact/exact_decimal.h"
 #include "exact/exact_form_text.h"
 #include "exact/real_roots.h"
+#include "exact/root_refinement.h"
 
 namespace {
 
@@ -127,8 +128,8 @@ bool separateAscending(std::vector<LowRoot>& roots) {
       LowRoot& a = roots[i];
       LowRoot& b = roots[i + 1];
       if (arf_cmp(a.root.high.v, b.root.low.v) < 0) continue;
-      bool narrowedA = bisect(a.root, a.factor->v);
-      bool narrowedB = bisect(b.root, b.factor->v);
+      bool narrowedA = narrowFurther(a.root, a.factor->v);
+      bool narrowedB = narrowFurther(b.root, b.factor->v);
       if (!narrowedA && !narrowedB) return false;
       met = true;
     }

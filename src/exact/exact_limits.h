@@ -23,3 +23,8 @@ constexpr long MAX_ENCLOSURE_BITS = 4096;
 // make b hundreds of thousands (degree 200 with coefficients 1e-300 and
 // -1e300 in front runs into minutes, degree 1000 into hours).
 constexpr int64_t MAX_ISOLATION_WORK = INT64_C(1) << 37;
+
+// Roots closer together than 2^-CLOSE_ROOT_BITS of their size, beyond what
+// doubles tell apart, name the cause when isolation runs out of work on
+// them.
+constexpr long CLOSE_ROOT_BITS = 64;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <arb.h>
+#include <arb_poly.h>
 #include <arf.h>
 #include <flint/fmpq.h>
 #include <flint/fmpq_poly.h>
@@ -72,6 +73,12 @@ struct ArbOps {
   static void set(arb_struct* x, const arb_struct* y) { arb_set(x, y); }
   static void swap(arb_struct* x, arb_struct* y) { arb_swap(x, y); }
 };
+struct ArbPolyOps {
+  static void init(arb_poly_struct* x) { arb_poly_init(x); }
+  static void clear(arb_poly_struct* x) { arb_poly_clear(x); }
+  static void set(arb_poly_struct* x, const arb_poly_struct* y) { arb_poly_set(x, y); }
+  static void swap(arb_poly_struct* x, arb_poly_struct* y) { arb_poly_swap(x, y); }
+};
 
 using BigInt = FlintValue<fmpz, FmpzOps>;
 using IntPoly = FlintValue<fmpz_poly_struct, FmpzPolyOps>;
@@ -83,3 +90,4 @@ using RationalPoly = FlintValue<fmpq_poly_struct, FmpqPolyOps>;
 // An exact binary fraction m * 2^e.
 using Dyadic = FlintValue<arf_struct, ArfOps>;
 using Ball = FlintValue<arb_struct, ArbOps>;
+using BallPoly = FlintValue<arb_poly_struct, ArbPolyOps>;

@@ -7,21 +7,35 @@
 #include <cmath>
 
 #include "exact/dyadic_rounding.h"
+#include "exact/root_refinement.h"
 
 namespace {
 
-constexpr slong START_PRECISION = 64;
-// Each round that does not decide halves the enclosure this often and
-// doubles the working precision, up to the precision at which ball
-// arithmetic over the enclosure is exact.
-constexpr int BISECTIONS_PER_ROUND = 8;
+// Each round that does not decide doubles the bits that the enclosure fixes
+// and the working precision, up to the precision at which ball arithmetic
+// over the enclosure is exact.
+constexpr slong START_PRECISION = 128;
 
-// A ball that holds g(root), divided by denominator when one is given.
+// A ball that holds g(root), divided by denominator when one is given: the
+// mean value form g(m) + g'(X) (X - m) over the enclosure X with middle m.
+// Horner's scheme over X itself would count X's width once per power, far
+// more than g changes across it.
 void evaluateOver(arb_t result, const fmpz_poly_t g, const fmpz* denominator,
                   const RootEnclosure& root, slong precision) {
+  Dyadic middle;
+  middleOf(middle.v, root);
   Ball at;
-  arb_set_interval_arf(at.v, root.low.v, root.high.v, precision);
+  arb_set_arf(at.v, middle.v);
   arb_fmpz_poly_evaluate_arb(result, g, at.v, precision);
+  if (!isExact(root)) {
+    IntPoly derivative;
+    fmpz_poly_derivative(derivative.v, g);
+    Ball slope, offset;
+    arb_set_interval_arf(at.v, root.low.v, root.high.v, precision);
+    arb_fmpz_poly_evaluate_arb(slope.v, derivative.v, at.v, precision);
+    arb_sub_arf(offset.v, at.v, middle.v, precision);
+    arb_addmul(result, slope.v, offset.v, precision);
+  }
   if (denominator != nullptr && !fmpz_is_one(denominator))
     arb_div_fmpz(result, result, denominator, precision);
 }
@@ -39,19 +53,11 @@ slong nextPrecision(slong precision, const fmpz_poly_t g, slong denominatorBits,
   return std::max(START_PRECISION, std::min(2 * precision, exact));
 }
 
-// Whether the enclosure became any narrower.
-bool narrow(RootEnclosure& root, const fmpz_poly_t q) {
-  bool narrowed = false;
-  for (int i = 0; i < BISECTIONS_PER_ROUND && bisect(root, q); ++i)
-    narrowed = true;
-  return narrowed;
-}
-
 // Narrows the enclosure and raises the precision for the next round; false
 // when neither can change any more, so that no round would decide more.
 bool nextRound(slong& precision, const fmpz_poly_t g, slong denominatorBits, RootEnclosure& root,
                const fmpz_poly_t q) {
-  bool narrowed = narrow(root, q);
+  bool narrowed = narrowFurther(root, q);
   slong next = nextPrecision(precision, g, denominatorBits, root);
   if (!narrowed && next <= precision) return false;
   precision = next;
