@@ -8,8 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <random>
 #include <vector>
 
@@ -19,6 +19,14 @@
 #include "exact/exact_input.h"
 
 namespace {
+
+// CPU seconds of this thread: unlike the wall clock, untouched by other
+// processes on a shared machine.
+double threadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
 
 Polynomial productOfRoots(const std::vector<double>& roots) {
   std::vector<double> c{1.0};
@@ -61,16 +69,15 @@ std::vector<Polynomial> degreeUpTo10Mix() {
 }
 
 // Each iteration analyses the whole mix on [-10, 10]; the counters give
-// the median and the largest time of one analysis.
+// the median and the largest CPU time of one analysis.
 void BM_ExactDegreeUpTo10Median(benchmark::State& state) {
   std::vector<Polynomial> mix = degreeUpTo10Mix();
   std::vector<double> seconds;
   for (auto _ : state) {
     for (const Polynomial& p : mix) {
-      auto start = std::chrono::steady_clock::now();
+      const double start = threadSeconds();
       benchmark::DoNotOptimize(analyseExactly(p, -10, 10));
-      seconds.push_back(
-          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      seconds.push_back(threadSeconds() - start);
     }
   }
   std::sort(seconds.begin(), seconds.end());
@@ -106,10 +113,9 @@ void BM_SketchDegreeUpTo10Median(benchmark::State& state) {
   std::vector<double> seconds;
   for (auto _ : state) {
     for (const Polynomial& p : mix) {
-      auto start = std::chrono::steady_clock::now();
+      const double start = threadSeconds();
       benchmark::DoNotOptimize(wholeSketch(p));
-      seconds.push_back(
-          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      seconds.push_back(threadSeconds() - start);
     }
   }
   std::sort(seconds.begin(), seconds.end());
@@ -164,10 +170,9 @@ void BM_FormsDegreeUpTo10Median(benchmark::State& state) {
   std::vector<double> seconds;
   for (auto _ : state) {
     for (const ExactAnalysis& a : analyses) {
-      auto start = std::chrono::steady_clock::now();
+      const double start = threadSeconds();
       benchmark::DoNotOptimize(exactFormsOf(a.polynomial.v, a.points));
-      seconds.push_back(
-          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      seconds.push_back(threadSeconds() - start);
     }
   }
   std::sort(seconds.begin(), seconds.end());
