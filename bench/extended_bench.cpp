@@ -1,6 +1,7 @@
 // Extended precision: the x87 unit against the integer model, side by side
-// in one run. A Horner multiply-add, a division, and the whole process on
-// Wilkinson's polynomial of degree 20 over [0, 21] with each type.
+// in one run. A Horner multiply-add (one chain, and nine side by side), a
+// division, and the whole process on Wilkinson's polynomial of degree 20
+// over [0, 21] with each type.
 #include <benchmark/benchmark.h>
 
 #include <cfloat>
@@ -48,16 +49,27 @@ const std::vector<std::string> WILKINSON_20 = {"1",
                                                "-8752948036761600000",
                                                "2432902008176640000"};
 
+std::vector<double> wilkinsonCoefficients() {
+  std::vector<double> c;
+  for (const std::string& text : WILKINSON_20)
+    c.push_back(std::stod(text));
+  return c;
+}
+
+// count positions evenly spread over [0, 21], both ends included.
+std::vector<double> positions(int count) {
+  std::vector<double> xs;
+  for (int i = 0; i < count; ++i)
+    xs.push_back(21.0 * i / (count - 1));
+  return xs;
+}
+
 // Horner's scheme for Wilkinson 20 at 256 positions in [0, 21], one
 // multiply-add per coefficient; items are multiply-adds.
 template <double (*mulAdd)(double, double, double)>
 void hornerMulAdd(benchmark::State& state) {
-  std::vector<double> c;
-  for (const std::string& text : WILKINSON_20)
-    c.push_back(std::stod(text));
-  std::vector<double> xs;
-  for (int i = 0; i < 256; ++i)
-    xs.push_back(21.0 * i / 255.0);
+  const std::vector<double> c = wilkinsonCoefficients();
+  const std::vector<double> xs = positions(256);
   for (auto _ : state) {
     for (double x : xs) {
       double r = c[0];
@@ -70,6 +82,31 @@ void hornerMulAdd(benchmark::State& state) {
 }
 BENCHMARK(hornerMulAdd<hardwareMulAdd>)->Name("horner_mul_add/hardware");
 BENCHMARK(hornerMulAdd<softMulAddToDouble>)->Name("horner_mul_add/soft");
+
+// The same multiply-adds with nine Horner chains side by side, as the scan
+// interleaves its positions and derivatives: throughput instead of the
+// latency of one chain.
+template <double (*mulAdd)(double, double, double)>
+void hornerInterleaved(benchmark::State& state) {
+  constexpr int CHAINS = 9;
+  const std::vector<double> c = wilkinsonCoefficients();
+  const std::vector<double> xs = positions(28 * CHAINS);
+  for (auto _ : state) {
+    for (size_t j = 0; j < xs.size(); j += CHAINS) {
+      double r[CHAINS];
+      for (int k = 0; k < CHAINS; ++k)
+        r[k] = c[0];
+      for (size_t i = 1; i < c.size(); ++i) {
+        for (int k = 0; k < CHAINS; ++k)
+          r[k] = mulAdd(xs[j + k], r[k], c[i]);
+      }
+      benchmark::DoNotOptimize(r);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(xs.size() * (c.size() - 1)));
+}
+BENCHMARK(hornerInterleaved<hardwareMulAdd>)->Name("horner_interleaved/hardware");
+BENCHMARK(hornerInterleaved<softMulAddToDouble>)->Name("horner_interleaved/soft");
 
 // Quotients of random doubles of mixed sizes; items are divisions.
 template <double (*divide)(double, double)>

@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -196,8 +197,50 @@ SoftExtended addOrdinary(SoftExtended a, SoftExtended b, bool bNegative) {
   return roundToExtended(x.negative, x.exponent + 1 - shift, sum << shift);
 }
 
+// Normal: the exponent neither 0 nor the largest, the integer bit set.
+bool isNormal(SoftExtended a) {
+  return static_cast<unsigned>(biased(a) - 1) < EXPONENT_MASK - 1u &&
+         (a.significand & INTEGER_BIT) != 0;
+}
+
+// n * 2^(biasedExponent - EXPONENT_BIAS - 127), bit 127 of n set, rounded
+// to 64 bits where the result is normal; false elsewhere.
+bool roundNormal(bool negative, int biasedExponent, u128 n, SoftExtended& out) {
+  uint64_t high = static_cast<uint64_t>(n >> 64);
+  uint64_t low = static_cast<uint64_t>(n);
+  high += (low >> 63) & (static_cast<uint64_t>((low << 1) != 0) | (high & 1));
+  if (high == 0) {
+    high = INTEGER_BIT;
+    ++biasedExponent;
+  }
+  if (static_cast<unsigned>(biasedExponent - 1) >= EXPONENT_MASK - 1u) return false;
+  out = makeExtended(negative, static_cast<uint16_t>(biasedExponent), high);
+  return true;
+}
+
+// The sum of two normal values whose exponents differ by less than 64, so
+// that the smaller one fits exactly below the larger in 128 bits; false
+// where the general model must decide (a zero or an unusual result).
+bool addNormal(SoftExtended a, SoftExtended b, bool bNegative, SoftExtended& out) {
+  bool aNegative = isNegative(a);
+  if (biased(a) < biased(b) || (biased(a) == biased(b) && a.significand < b.significand)) {
+    std::swap(a, b);
+    std::swap(aNegative, bNegative);
+  }
+  int distance = biased(a) - biased(b);
+  if (distance > 63) return false;
+  u128 big = static_cast<u128>(a.significand) << 63;
+  u128 small = (static_cast<u128>(b.significand) << 63) >> distance;
+  u128 sum = aNegative == bNegative ? big + small : big - small;
+  if (sum == 0) return false;
+  int shift = leadingZeros(sum);
+  return roundNormal(aNegative, biased(a) + 1 - shift, sum << shift, out);
+}
+
 SoftExtended addMagnitudes(SoftExtended a, SoftExtended b, bool subtract) {
   bool bNegative = isNegative(b) != subtract;
+  SoftExtended out;
+  if (isNormal(a) && isNormal(b) && addNormal(a, b, bNegative, out)) return out;
   if (isOrdinary(a) && isOrdinary(b)) return addOrdinary(a, b, bNegative);
   if (isNan(a) || isNan(b)) return propagateNan(a, b);
   if (isSpecial(a)) {
@@ -286,6 +329,16 @@ SoftExtended softSub(SoftExtended a, SoftExtended b) {
 
 SoftExtended softMul(SoftExtended a, SoftExtended b) {
   bool negative = isNegative(a) != isNegative(b);
+  if (isNormal(a) && isNormal(b)) {
+    // The product's leading bit is bit 127 or 126.
+    u128 product = static_cast<u128>(a.significand) * b.significand;
+    int top = static_cast<int>(product >> 127);
+    SoftExtended out;
+    if (roundNormal(negative, biased(a) + biased(b) - EXPONENT_BIAS + top, product << (1 - top),
+                    out)) {
+      return out;
+    }
+  }
   if (!isOrdinary(a) || !isOrdinary(b)) {
     if (isNan(a) || isNan(b)) return propagateNan(a, b);
     if (isSpecial(a) || isSpecial(b)) {

@@ -13,7 +13,6 @@
 
 #include <bit>
 #include <cstdint>
-#include <utility>
 
 // std::bit_cast, which the standard library of the WebAssembly toolchain
 // does not have yet.
@@ -122,8 +121,16 @@ double softMulGeneral(double a, double b);
 double softDivGeneral(double a, double b);
 
 // ---------------------------------------------------------------------------
-// Fast paths for normal doubles: the exact intermediate in a 128-bit
-// integer, rounded to 64 bits and from there to 53 with shifts and masks.
+// Fast paths for ordinary doubles. A product is formed exactly in a 128-bit
+// integer and rounded to 64 bits there. A sum is formed with double
+// arithmetic: the rounded double sum y and its exact error (the two-sum of
+// Knuth) tell how far the exact sum lies from y. The 64-bit rounding can
+// only change the double result when it lands on a midpoint between two
+// doubles, that is when the exact sum lies within half a unit of the 64-bit
+// grid of such a midpoint; everywhere else the result is y. The rare cases
+// near a midpoint, and results outside the ordinary range, go to the
+// general model. These paths need double arithmetic rounded to nearest
+// without contraction into fused multiply-adds (-ffp-contract=off).
 
 namespace soft_extended_fast {
 
@@ -131,6 +138,7 @@ using Wide = unsigned __int128;
 
 constexpr uint64_t FRACTION_MASK = (uint64_t{1} << 52) - 1;
 constexpr uint64_t HIDDEN_BIT = uint64_t{1} << 52;
+constexpr uint64_t SIGN_MASK = uint64_t{1} << 63;
 
 // Neither zero, subnormal, infinite nor NaN.
 inline bool isNormal(uint64_t bits) {
@@ -146,28 +154,11 @@ inline bool isNegative(uint64_t bits) {
   return (bits >> 63) != 0;
 }
 
-inline int leadingZeros(Wide v) {
-  uint64_t high = static_cast<uint64_t>(v >> 64);
-  return high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<uint64_t>(v));
-}
-
 // The rounding of a significand m with the bits below it in `rest` (the
 // first of them at bit 63): 1 when m must go up to the nearest even. No
 // branches: which way a rounding goes is not predictable.
 inline uint64_t roundUp(uint64_t m, uint64_t rest) {
   return (rest >> 63) & (static_cast<uint64_t>((rest << 1) != 0) | (m & 1));
-}
-
-// Rounds n * 2^(exponent - 127), bit 127 of n set, to nearest even at 64
-// bits. Returns the significand (bit 63 set) and adjusts exponent on a carry.
-inline uint64_t roundTo64(Wide n, int& exponent) {
-  uint64_t high = static_cast<uint64_t>(n >> 64);
-  high += roundUp(high, static_cast<uint64_t>(n));
-  if (high == 0) {
-    high = uint64_t{1} << 63;
-    ++exponent;
-  }
-  return high;
 }
 
 // m * 2^(exponent - 63), bit 63 of m set, rounded to double. False when the
@@ -184,51 +175,48 @@ inline bool roundToDouble(bool negative, int exponent, uint64_t m, double& out) 
   return true;
 }
 
-// a + b of two 64-bit significands (bit 63 set), rounded to 64 bits and
-// then to double; false where the general model must decide.
-inline bool addToDouble(bool aNegative, int aExponent, uint64_t a, bool bNegative, int bExponent,
-                        uint64_t b, double& out) {
-  if (aExponent < bExponent || (aExponent == bExponent && a < b)) {
-    std::swap(aNegative, bNegative);
-    std::swap(aExponent, bExponent);
-    std::swap(a, b);
-  }
-  int distance = aExponent - bExponent;
-  // The larger one from bit 126 down; 63 free bits below keep b exact up
-  // to that distance, beyond it the lost bits become a sticky bit 0.
-  Wide big = static_cast<Wide>(a) << 63;
-  Wide small = static_cast<Wide>(b) << 63;
-  if (distance > 63) {
-    bool lost = distance >= 127 || (small << (128 - distance)) != 0;
-    small = (distance >= 127 ? 0 : small >> distance) | static_cast<Wide>(lost);
-  } else {
-    small >>= distance;
-  }
-  Wide sum = aNegative == bNegative ? big + small : big - small;
-  if (sum == 0) {
-    out = 0.0;
-    return true;
-  }
-  int shift = leadingZeros(sum);
-  int exponent = aExponent + 1 - shift;
-  uint64_t m = roundTo64(sum << shift, exponent);
-  return roundToDouble(aNegative, exponent, m, out);
-}
-
 // The product of two normal doubles rounded to 64 bits: its leading bit is
 // bit 104 or 105 of the exact product, so the cut lies at bit 41 or 42.
 inline uint64_t productTo64(uint64_t x, uint64_t y, int& exponent) {
   Wide p = static_cast<Wide>(significandOf(x)) * significandOf(y);
-  int carry = static_cast<int>(p >> 105);
+  uint64_t high = static_cast<uint64_t>(p >> 64);
+  uint64_t low = static_cast<uint64_t>(p);
+  int carry = static_cast<int>(high >> 41);
   exponent = exponentOf(x) + exponentOf(y) + carry;
-  uint64_t m = static_cast<uint64_t>(p >> (41 + carry));
-  uint64_t rest = static_cast<uint64_t>(p) << (23 - carry);
+  uint64_t m = (high << (23 - carry)) | (low >> (41 + carry));
+  uint64_t rest = low << (23 - carry);
   m += roundUp(m, rest);
   if (m == 0) {
     m = uint64_t{1} << 63;
     ++exponent;
   }
   return m;
+}
+
+// The exact error of the rounded sum y = a + b: a + b = y + error.
+inline double sumError(double a, double b, double y) {
+  double bPart = y - a;
+  return (a - (y - bPart)) + (b - bPart);
+}
+
+// y is the double an x87 unit stores for an exact value y + d (d rounded
+// by at most a relative 2^-53, exact where dExact is set): d lies within
+// half a unit of y's last place, away from the midpoints by more than the
+// 64-bit grid allows, or d is exactly half a unit, where the value lies on
+// the 64-bit grid and both roundings tie to the same even neighbour. Also y
+// is normal, at least 2^-958 (so that d is small against y's unit even when
+// d is subnormal), and no power of two (where the spacing below y halves).
+inline bool isStoredSum(double y, double d, bool dExact) {
+  uint64_t yBits = bitCast<uint64_t>(y);
+  uint64_t biased = (yBits >> 52) & 0x7ff;
+  // 1023 * 2^(e - 63): just under half a unit of y's last place, less two
+  // units of the 64-bit grid. Meaningful for y at least 2^-958 only, where
+  // the subtraction cannot wrap.
+  uint64_t limit = ((biased - 54) << 52) | 0x000ff80000000000;
+  uint64_t halfUnit = (biased - 53) << 52;
+  uint64_t distance = bitCast<uint64_t>(d) & ~SIGN_MASK;  // NaN: above every limit
+  bool near = (distance < limit) | ((distance == halfUnit) & dExact);
+  return (biased - 65 < 2047 - 65) & ((yBits & FRACTION_MASK) != 0) & near;
 }
 
 }  // namespace soft_extended_fast
@@ -246,22 +234,43 @@ inline double softMulToDouble(double a, double b) {
   return softMulGeneral(a, b);
 }
 
+// The product rounded to 64 bits is split exactly into two doubles: high,
+// the leading 53 bits of the exact product, and low, the rest up to the
+// 64-bit rounding (up to one unit of high's last place, when the rounding
+// carries). The sum (high + c) + low is then formed in two rounded steps:
+// the first with its exact error t (the larger operand first, chosen on
+// the bits), the second with t folded into low. When t is not 0, high + c
+// was no cancellation, so t + low stays below three units of the sum's
+// last place and its rounding error below 2^-50 units of y's: far inside
+// the margin of isStoredSum.
 inline double softMulAddToDouble(double x, double r, double c) {
   using namespace soft_extended_fast;
   uint64_t xb = bitCast<uint64_t>(x);
   uint64_t rb = bitCast<uint64_t>(r);
-  uint64_t cb = bitCast<uint64_t>(c);
   if (isNormal(xb) && isNormal(rb)) {
-    int exponent;
-    uint64_t m = productTo64(xb, rb, exponent);
-    double out;
-    if (isNormal(cb)) {
-      if (addToDouble(isNegative(xb ^ rb), exponent, m, isNegative(cb), exponentOf(cb),
-                      significandOf(cb) << 11, out)) {
-        return out;
-      }
-    } else if ((cb << 1) == 0) {  // +-0 leaves the non-zero product alone
-      if (roundToDouble(isNegative(xb ^ rb), exponent, m, out)) return out;
+    Wide p = static_cast<Wide>(significandOf(xb)) * significandOf(rb);
+    uint64_t pHigh = static_cast<uint64_t>(p >> 64);
+    uint64_t pLow = static_cast<uint64_t>(p);
+    // The leading bit is bit 104 or 105 of p: the 64 bits from there down.
+    int carry = static_cast<int>(pHigh >> 41);
+    uint64_t leading = (pHigh << (23 - carry)) | (pLow >> (41 + carry));
+    uint64_t lowUnits = (leading & 0x7ff) + roundUp(leading, pLow << (23 - carry));
+    // high a normal double, the unit of low, 2^(exponent - 63), too.
+    uint64_t biased = static_cast<uint64_t>(exponentOf(xb) + exponentOf(rb) + carry + 1023);
+    if (biased - 64 < 2047 - 64) {
+      uint64_t sign = (xb ^ rb) & SIGN_MASK;
+      uint64_t highBits = sign | (biased << 52) | ((leading >> 11) & FRACTION_MASK);
+      uint64_t cBits = bitCast<uint64_t>(c);
+      bool highFirst = (highBits & ~SIGN_MASK) >= (cBits & ~SIGN_MASK);  // a NaN c: not
+      double big = bitCast<double>(highFirst ? highBits : cBits);
+      double small = bitCast<double>(highFirst ? cBits : highBits);
+      double s = big + small;
+      double t = small - (s - big);
+      double unit = bitCast<double>(sign | ((biased - 63) << 52));
+      double low = static_cast<double>(static_cast<int64_t>(lowUnits)) * unit;
+      double w = t + low;
+      double y = s + w;
+      if (isStoredSum(y, sumError(s, w, y), t == 0.0)) return y;
     }
   }
   return softMulAddGeneral(x, r, c);
@@ -270,15 +279,9 @@ inline double softMulAddToDouble(double x, double r, double c) {
 // a + b, or a - b with negate set.
 inline double softAddOrSubToDouble(double a, double b, bool negate) {
   using namespace soft_extended_fast;
-  uint64_t x = bitCast<uint64_t>(a);
-  uint64_t y = bitCast<uint64_t>(b);
-  if (isNormal(x) && isNormal(y)) {
-    double out;
-    if (addToDouble(isNegative(x), exponentOf(x), significandOf(x) << 11, isNegative(y) != negate,
-                    exponentOf(y), significandOf(y) << 11, out)) {
-      return out;
-    }
-  }
+  double addend = negate ? -b : b;
+  double y = a + addend;
+  if (isStoredSum(y, sumError(a, addend, y), true)) return y;
   return negate ? softSubGeneral(a, b) : softAddGeneral(a, b);
 }
 

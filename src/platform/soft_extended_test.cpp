@@ -94,6 +94,30 @@ const DoubleCase DOUBLE_CASES[] = {
      0xbff0000000000000, 0x3e20000000200000},
     {"product rounded to 64 bits before the addend", MUL_ADD, 0x3ff0000000000001,
      0x3ff0000000000001, 0xbff0000000000002, 0},
+    // Where the two roundings differ from one correct rounding of x*r + c.
+    {"product to a midpoint at 64 bits, then to even", MUL_ADD, 0x3ff89dd881e5de5c,
+     0x3fff6d05ca73775b, 0, 0x40082cc7dbb8347a},
+    {"tiny addend after the product's rounding", MUL_ADD, 0x3ff44934b0937991, 0x3ff321421d383501,
+     0x3c5bfb6ae57c510c, 0x3ff8411961609bd4},
+    {"addend of the product's size", MUL_ADD, 0x3ff7ff0cfabafb49, 0x3ff7ce4469316227,
+     0xbff720212a4f6eb4, 0x3fe927b7bde901fa},
+    // (2 - 2^-51)(1 + 2^-52) = 2 - 2^-103 rounds up to 2 at 64 bits.
+    {"product carried to 2, addend to the midpoint below", MUL_ADD, 0x3ffffffffffffffe,
+     0x3ff0000000000001, 0xbca0000000000000, 0x4000000000000000},
+    {"product carried to 2, addend a little below", MUL_ADD, 0x3ffffffffffffffe, 0x3ff0000000000001,
+     0xbc40000000000000, 0x4000000000000000},
+    {"product carried to 2 cancels to +0", MUL_ADD, 0x3ffffffffffffffe, 0x3ff0000000000001,
+     0xc000000000000000, 0},
+    {"exact midpoint ties to even", MUL_ADD, 0x3ff0000000000001, ONE, 0x3ca0000000000000,
+     0x3ff0000000000002},
+    {"multiply-add to a subnormal", MUL_ADD, 0x0350000000000001, 0x3cb0000000000003,
+     0x8000000000000005, 0x000fffffffffffff},
+    {"multiply-add overflow", MUL_ADD, 0x7fe0000000000001, 0x3ff8000000000000, 0x7fe0000000000000,
+     INFINITE},
+    {"infinite addend", MUL_ADD, 0x3ff0000000000001, 0x3ff0000000000001, INFINITE, INFINITE},
+    // 1 + 2^-53 + 2^-64 ties at 64 bits to the midpoint 1 + 2^-53, then to 1.
+    {"tie at 64 bits, then at 53", ADD, ONE, 0x3ca0020000000000, 0, ONE},
+    {"sum to a subnormal", ADD, 0x0010000000000001, 0x8010000000000000, 0, 0x0000000000000001},
 };
 
 double softResult(const DoubleCase& c) {
@@ -175,6 +199,9 @@ TEST(SoftExtended, ExtendedValuesGiveTheHardwareBits) {
       {"1 + 2^-64 + 2^-80 rounds up",
        SoftExtended(1.0) + (SoftExtended(0x1p-64) + 0x1p-80),
        {0x3fff, 0x8000000000000001}},
+      {"1 + 2^-64 + 2^-127: the last bit of the addend rounds up",
+       SoftExtended(1.0) + (SoftExtended(0x1p-64) + 0x1p-127),
+       {0x3fff, 0x8000000000000001}},
       {"smallest subnormal", softLdexp(SoftExtended(1.0), -16445), {0x0000, 1}},
       {"half the smallest ties to 0", softLdexp(SoftExtended(1.0), -16446), {0x0000, 0}},
       {"three quarters of it round up", softLdexp(SoftExtended(3.0), -16447), {0x0000, 1}},
@@ -243,11 +270,14 @@ TEST(SoftExtended, ConversionsAndComparisons) {
 
 #if LDBL_MANT_DIG == 64 && (defined(__x86_64__) || defined(__i386__))
 
-// Operations per kind of operation; the verify build runs many more.
+// Operations per kind of operation, and starting points of the searches
+// for results near midpoints; the verify build runs many more.
 #ifdef POLYVISTA_VERIFY_SKIPS
-constexpr int ROUNDS = 500000;
+constexpr int ROUNDS = 1000000;
+constexpr int NEAR_MIDPOINT_STARTS = 20000;
 #else
-constexpr int ROUNDS = 40000;
+constexpr int ROUNDS = 100000;
+constexpr int NEAR_MIDPOINT_STARTS = 1000;
 #endif
 
 using Random = std::mt19937_64;
@@ -358,6 +388,56 @@ TEST(SoftExtendedAgainstHardware, RoundedOperationsOnDoubles) {
             operands("div", dividend, b));
   }
   EXPECT_EQ(m.count, 0) << "first: " << m.first;
+}
+
+// The lowest 11 bits of the 64-bit significand of v: 0x400 where v is a
+// midpoint between two doubles of v's binade.
+uint64_t belowDouble(long double v) {
+  uint64_t significand;
+  std::memcpy(&significand, &v, sizeof significand);
+  return significand & 0x7ff;
+}
+
+// x*r + c and a + b whose 64-bit result lies within two units of a midpoint
+// between doubles, where the second rounding decides, found by stepping r
+// (or b) one unit at a time. The addends: of the product's size, far
+// smaller, half a unit of the product's 64-bit grid (a tie there), or a
+// cancelling one; the scales reach the subnormal and the overflow ends.
+TEST(SoftExtendedAgainstHardware, ResultsNearMidpoints) {
+  Random random(53);
+  Mismatch m;
+  int near = 0;
+  for (int i = 0; i < NEAR_MIDPOINT_STARTS; ++i) {
+    int scale =
+        between(random, 0, 3) == 0 ? between(random, -1030, 1023) : between(random, -20, 20);
+    double x = std::ldexp(1.0 + static_cast<double>(random() >> 12) * 0x1p-52, scale / 2);
+    double r = std::ldexp(1.0 + static_cast<double>(random() >> 12) * 0x1p-52, scale - scale / 2);
+    double product = static_cast<double>(static_cast<long double>(x) * r);
+    int kind = between(random, 0, 3);
+    double c = 0.0;
+    if (kind == 0) c = std::ldexp(randomDouble(random), between(random, -3, 3) + scale) * 0x1p-8;
+    if (kind == 1) c = std::ldexp(product, -between(random, 54, 75));
+    if (kind == 2) c = std::ldexp(product, -64) * (between(random, 0, 1) == 0 ? 1.0 : 3.0);
+    if (kind == 3) c = -product * (1.0 - std::ldexp(1.0, -between(random, 1, 20)));
+    if (between(random, 0, 1) == 0) c = -c;
+    for (int step = 0; step < 2048; ++step) {
+      r = std::nextafter(r, INFINITY);
+      long double hardware = static_cast<long double>(x) * r + c;
+      if (belowDouble(hardware) - 0x3fe <= 4) {
+        ++near;
+        compare(m, softMulAddToDouble(x, r, c), static_cast<double>(hardware),
+                operands("muladd", x, r, c));
+      }
+      hardware = static_cast<long double>(x) + r * c;
+      if (belowDouble(hardware) - 0x3fe <= 4) {
+        compare(m, softAddToDouble(x, r * c), static_cast<double>(hardware),
+                operands("add", x, r * c));
+      }
+    }
+  }
+  EXPECT_EQ(m.count, 0) << "first: " << m.first;
+  // Some 5 in 2048 steps land there.
+  EXPECT_GT(near, NEAR_MIDPOINT_STARTS);
 }
 
 // A finite or special extended value with any exponent, subnormals and the
