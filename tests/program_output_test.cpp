@@ -106,14 +106,25 @@ TEST(ProgramOutput, Reports) {
 }
 
 // Without a display the report goes to the console as with /n, followed by
-// the note that the window could not be opened.
+// the note that the window could not be opened; so it does when no window
+// can be as tall as the report (printed as it is found) or as /g.
 TEST(ProgramOutput, WithoutWindowTheReportGoesToTheConsole) {
-  ChildRun text = runWith({"1", "0", "-4", "/n"});
-  ChildRun graphic = runWith({"1", "0", "-4"});
-  EXPECT_EQ(graphic.out, text.out +
-                             "Das Grafikfenster konnte nicht ge\x94"
-                             "ffnet werden.\r\n");
-  expectClean(graphic, "1 0 -4");
+  const std::vector<std::vector<std::string>> commandLines = {
+      {"1", "0", "-4"},
+      {"4.9e-324", ",", "/i", "-0.0001,0.0001"},  // 2000 rows
+      {"1", "0", "-4", "/g", "9000"},
+  };
+  for (const std::vector<std::string>& arguments : commandLines) {
+    std::vector<std::string> textArguments = arguments;
+    textArguments.push_back("/n");
+    ChildRun text = runWith(textArguments);
+    ChildRun graphic = runWith(arguments);
+    EXPECT_EQ(graphic.out, text.out +
+                               "Das Grafikfenster konnte nicht ge\x94"
+                               "ffnet werden.\r\n")
+        << arguments[0] << " " << arguments[1];
+    expectClean(graphic, arguments[0]);
+  }
 }
 
 TEST(ProgramOutput, UsageText) {

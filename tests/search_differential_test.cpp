@@ -28,6 +28,9 @@ constexpr int COMMAND_LINES = 300;  // an emulated processor (ARM64 under QEMU) 
 #else
 constexpr int COMMAND_LINES = 2400;
 #endif
+// Degrees 65 to 200, where the skip proofs' error bounds grow with the
+// degree; each line costs the reference scan far more.
+constexpr int HIGH_DEGREE_COMMAND_LINES = COMMAND_LINES / 10;
 
 using Random = std::mt19937_64;
 
@@ -98,7 +101,7 @@ struct CommandLine {
 
 // Interval, step and continuation: near 0, on the default interval, or far
 // from 0 where the roots have been placed.
-void addSwitches(Random& random, CommandLine& line, double centre, double spread) {
+void addSwitches(Random& random, CommandLine& line, double centre, double spread, int degree) {
   double lower = -10.0;
   double upper = 10.0;
   int kind = uniformInt(random, 0, 5);
@@ -124,8 +127,9 @@ void addSwitches(Random& random, CommandLine& line, double centre, double spread
   }
   double width = std::fabs(upper - lower);
   if (width == 0.0) width = 1.0;
-  // Up to some 20 000 positions so that the reference stays quick.
-  double positions = std::pow(10.0, uniform(random, 1.5, 4.3));
+  // Up to some 20 000 positions so that the reference stays quick, 2 000
+  // for high degrees.
+  double positions = std::pow(10.0, uniform(random, 1.5, degree > 12 ? 3.3 : 4.3));
   double step = width / positions;
   line.arguments.push_back("/s");
   line.arguments.push_back(uniformInt(random, 0, 2) == 0 ? exactText(step) : shortText(step, 2));
@@ -139,10 +143,10 @@ void addSwitches(Random& random, CommandLine& line, double centre, double spread
   }
 }
 
-CommandLine randomCommandLine(Random& random) {
+CommandLine randomCommandLine(Random& random, int lowestDegree, int highestDegree) {
   CommandLine line;
   std::vector<double> c;
-  int degree = uniformInt(random, 1, 12);
+  int degree = uniformInt(random, lowestDegree, highestDegree);
   double centre = 0.0;
   double spread = 0.0;
   int kind = uniformInt(random, 0, 8);
@@ -222,7 +226,7 @@ CommandLine randomCommandLine(Random& random) {
   for (double v : c)
     typedCoefficients.push_back(exactText(v));
   line.arguments = typedCoefficients;
-  addSwitches(random, line, centre, spread);
+  addSwitches(random, line, centre, spread, degree);
   if (uniformInt(random, 0, 1) == 0) line.arguments.push_back("/n");
   return line;
 }
@@ -257,12 +261,12 @@ std::string hitText(const SearchHit& h) {
   return text;
 }
 
-TEST(SearchDifferential, FastScanMatchesReferenceOnRandomCommandLines) {
+void compareOnRandomCommandLines(int lines, int lowestDegree, int highestDegree) {
   uint64_t seed = std::random_device{}();
   Random random(seed);
   int compared = 0;
-  while (compared < COMMAND_LINES) {
-    CommandLine line = randomCommandLine(random);
+  while (compared < lines) {
+    CommandLine line = randomCommandLine(random, lowestDegree, highestDegree);
     std::vector<const char*> argv{"polyvista"};
     for (const std::string& a : line.arguments)
       argv.push_back(a.c_str());
@@ -293,6 +297,14 @@ TEST(SearchDifferential, FastScanMatchesReferenceOnRandomCommandLines) {
     ASSERT_FALSE(hitsDiffer);
     ASSERT_EQ(reportText(p, runPointSearch(options, p)), reportText(p, expected));
   }
+}
+
+TEST(SearchDifferential, FastScanMatchesReferenceOnRandomCommandLines) {
+  compareOnRandomCommandLines(COMMAND_LINES, 1, 12);
+}
+
+TEST(SearchDifferential, FastScanMatchesReferenceOnHighDegrees) {
+  compareOnRandomCommandLines(HIGH_DEGREE_COMMAND_LINES, 65, 200);
 }
 
 }  // namespace

@@ -7,31 +7,30 @@
 #include <algorithm>
 
 #include "analysis/scan_step.h"
-#include "analysis/skip_decision.h"
 
 namespace {
 
 // After failed tests, whole batches are evaluated before the next one; the
-// wait doubles up to this many batches.
-constexpr int MAX_SKIP_WAIT = 32;
+// wait doubles up to this many batches. A failed test costs about as much
+// as a few batches, so where points lie close (noisy values near clustered
+// zeros) the tests take a few percent of the time, and where skipping
+// becomes possible again it starts at most this many batches late.
+constexpr int MAX_SKIP_WAIT = 256;
 
 }  // namespace
 
-SearchHit fastScan(double start, double upper, double step, const Derivatives& q) {
-  // Most calls near a cluster of points end within the first batch, so the
-  // plan is made only when a skip is first tried.
-  SkipPlan plan;
-  bool planned = false;
-  int wait = 0;
-  int nextWait = 1;
+SearchHit fastScan(double start, double upper, double step, const Derivatives& q,
+                   SkipMemory& memory) {
   auto skipAfterBatch = [&](double last, const int* signs, double& next) {
-    if (!planned) {
-      prepareSkipPlan(q, plan);
-      planned = true;
+    // Most searches near a cluster of points end within the first batch,
+    // so the plan is made only when a skip is first tried.
+    if (!memory.planned) {
+      prepareSkipPlan(q, memory.plan);
+      memory.planned = true;
     }
-    if (!plan.enabled) return;
-    if (wait > 0) {
-      --wait;
+    if (!memory.plan.enabled) return;
+    if (memory.wait > 0) {
+      --memory.wait;
       return;
     }
     // The block starts at the last evaluated position; the batch after it
@@ -39,12 +38,12 @@ SearchHit fastScan(double start, double upper, double step, const Derivatives& q
     // any bracket handed to a refinement has exactly the reference's left
     // end and values.
     double blockEnd = 0.0;
-    if (trySkip(plan, q, last, upper, step, signs, blockEnd)) {
+    if (trySkip(memory.plan, q, last, upper, step, signs, blockEnd)) {
       next = blockEnd;
-      nextWait = 1;
+      memory.nextWait = 1;
     } else {
-      wait = nextWait;
-      nextWait = std::min(2 * nextWait, MAX_SKIP_WAIT);
+      memory.wait = memory.nextWait;
+      memory.nextWait = std::min(2 * memory.nextWait, MAX_SKIP_WAIT);
     }
   };
   return scanForPoint<sameNumberTextQuick>(start, upper, step, q, skipAfterBatch);

@@ -38,7 +38,11 @@ namespace {
 // their rounded coefficients, so nothing about derivation enters. The test
 // computes the G_k in extended precision with (1 - 2^-51) for the factor
 // and asks for G_k >= 2^-30: while it holds every term stays below 1, and
-// the test's own rounding (a few 2^-64 per step) cannot close that gap.
+// the test's own rounding cannot close that gap: step k adds an error of at
+// most (k + 4) 2^-64 (the power y^-k carries k + 1 roundings, and every
+// term stays below 1), which the factor below 1 does not let grow, so below
+// 2^-40 in all over MAX_SKIP_DEGREE steps. A power that overflows fails the
+// test; one that underflows drops a term below 2^-16000.
 // From the guess y >= 4 max_k (b_k + tau / |c_0|)^(1/k) (b_k depends on the
 // side of 0) the terms sum to at most 1/3 and the test passes; for
 // 1e300 (x^3 + x^2 + x + 1) that is 4 for x < 0 and nearly 0 for x > 0.
@@ -85,6 +89,8 @@ void prepareLeadingTermProof(const Polynomial& p, LeadingTermProof& proof) {
   double logLead = infiniteLead ? INFINITY : log2Below(std::fabs(c[first]));
   double logSubnormal = -1075.0 - logLead;
   double logZone[2] = {-INFINITY, -INFINITY};
+  proof.ratio.assign(degree + 1, 0.0);
+  proof.alignedSign.assign(degree + 1, 0);
   proof.ratio[0] = 1.0;
   proof.alignedSign[0] = proof.leadSign;
   for (int k = 1; k <= degree; ++k) {

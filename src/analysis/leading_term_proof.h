@@ -4,18 +4,20 @@
 // nothing.
 #pragma once
 
+#include <vector>
+
 #include "analysis/polynomial.h"
 #include "analysis/skip_degree.h"
 #include "platform/extended.h"
 
 // What the leading-term test needs to know about one list.
 struct LeadingTermProof {
-  bool usable = false;  // a non-zero coefficient, no NaN, only the leading one infinite
-  int degree = 0;       // counted from the first non-zero coefficient
-  int leadSign = 0;     // sign of that coefficient
-  Extended ratio[MAX_SKIP_DEGREE + 1];   // |c_k| / |c_0|, c_0 the first non-zero one
-  int alignedSign[MAX_SKIP_DEGREE + 1];  // sign(c_k) * sign(c_0)
-  Extended subnormalRatio = 0.0;         // 2^-1075 / |c_0|
+  bool usable = false;            // a non-zero coefficient, no NaN, only the leading one infinite
+  int degree = 0;                 // counted from the first non-zero coefficient
+  int leadSign = 0;               // sign of that coefficient
+  std::vector<Extended> ratio;    // |c_k| / |c_0|, c_0 the first non-zero one
+  std::vector<int> alignedSign;   // sign(c_k) * sign(c_0)
+  Extended subnormalRatio = 0.0;  // 2^-1075 / |c_0|
   // A guess of the |x| from which the test succeeds, for x < 0 and x > 0;
   // only the test decides.
   Extended zoneStart[2] = {0.0, 0.0};

@@ -40,6 +40,12 @@ TEST(LeadingTermProvesSign, SettlesTheSignFarFromZero) {
       {{5}, -1.0, 1.0, +1, true},
       {{5}, -1.0, 1.0, -1, false},
       {{0, 0}, 1.0, 2.0, +1, false},
+      {powerPlus(1000, -1.0), 1.01, 1e300, +1, true},  // degree 1000, overflowing
+      {powerPlus(1000, -1.0), -1e300, -1.01, +1, true},
+      {powerPlus(1000, -1.0), 1.0, 2.0, +1, false},      // the zero at 1
+      {powerPlus(999, 1e-300), -1e3, -1e-2, -1, false},  // 1e-300 outweighs x^999 at -0.01
+      {powerPlus(999, 1.0), -2.0, -1.5, -1, true},
+      {powerPlus(MAX_SKIP_DEGREE + 1, 1.0), 2.0, 3.0, +1, false},  // beyond the limit
   };
   for (const Case& c : cases) {
     LeadingTermProof proof;

@@ -29,7 +29,18 @@ bool scanPositionsWithinLimit(double lower, double upper, double step) {
 }
 
 SearchHit findNextPoint(double start, double upper, double step, const Polynomial& p) {
-  return fastScan(start, upper, step, makeDerivatives(p));
+  PointSearch search = startPointSearch(p);
+  return findNextPoint(search, start, upper, step);
+}
+
+PointSearch startPointSearch(const Polynomial& p) {
+  PointSearch search;
+  search.lists = makeDerivatives(p);
+  return search;
+}
+
+SearchHit findNextPoint(PointSearch& search, double start, double upper, double step) {
+  return fastScan(start, upper, step, search.lists, search.skips);
 }
 
 SearchHit findNextPointReference(double start, double upper, double step, const Polynomial& p) {

@@ -3,7 +3,9 @@
 // changes into one point.
 #pragma once
 
+#include "analysis/fast_scan.h"
 #include "analysis/polynomial.h"
+#include "analysis/refinement.h"
 #include "analysis/search_hit.h"
 
 // The next zero, extremum or inflection point at or after start. A found
@@ -15,6 +17,19 @@
 // REQUIRES: step moves every position of [start, upper] (see
 // stepMovesEveryPosition); otherwise the scan never ends.
 SearchHit findNextPoint(double start, double upper, double step, const Polynomial& p);
+
+// The searches of one run over one polynomial: its derivative lists, made
+// once, and what the fast scan learns from one search for the next.
+struct PointSearch {
+  Derivatives lists;
+  SkipMemory skips;
+};
+
+PointSearch startPointSearch(const Polynomial& p);
+
+// findNextPoint for the search's polynomial; the same result, and quicker
+// when many searches follow each other.
+SearchHit findNextPoint(PointSearch& search, double start, double upper, double step);
 
 // The same search evaluating every scan position one after the other: the
 // yardstick for findNextPoint.

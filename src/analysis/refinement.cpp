@@ -3,6 +3,8 @@
 #include "analysis/refinement.h"
 
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 #include "platform/extended.h"
 #include "platform/extended_arithmetic.h"
@@ -20,6 +22,24 @@ Derivatives makeDerivatives(const Polynomial& p) {
   derivePolynomial(q.d1, q.d2);
   derivePolynomial(q.d2, q.d3);
   return q;
+}
+
+ListValues evaluateLists(const Derivatives& q, double x) {
+  const std::vector<double>& c0 = q.f.coefficients;
+  const std::vector<double>& c1 = q.d1.coefficients;
+  const std::vector<double>& c2 = q.d2.coefficients;
+  ListValues v{c0[0], c1[0], c2[0]};
+  // derivePolynomial makes each list one shorter than the one before, or
+  // (0) from a constant, so only the shorter ones need a bound.
+  size_t n0 = c0.size();
+  size_t n1 = c1.size();
+  size_t n2 = c2.size();
+  for (size_t i = 1; i < n0; ++i) {
+    v.f = extendedMulAdd(x, v.f, c0[i]);
+    if (i < n1) v.d1 = extendedMulAdd(x, v.d1, c1[i]);
+    if (i < n2) v.d2 = extendedMulAdd(x, v.d2, c2[i]);
+  }
+  return v;
 }
 
 bool sameNumberTextQuick(double a, double b) {
@@ -79,9 +99,10 @@ SearchHit refineZeroOrExtremum(const Derivatives& q, LeftEnd left, SearchHit hit
       applyChangeKind(hit, kind);
       return hit;
     }
-    hit.f = evaluatePolynomial(m, q.f);
-    hit.d1 = evaluatePolynomial(m, q.d1);
-    hit.d2 = evaluatePolynomial(m, q.d2);
+    ListValues v = evaluateLists(q, m);
+    hit.f = v.f;
+    hit.d1 = v.d1;
+    hit.d2 = v.d2;
     if (hit.f == 0.0 || hit.f == fa) {
       hit.x = m;
       applyChangeKind(hit, kind);
@@ -114,9 +135,10 @@ SearchHit refineInflection(const Derivatives& q, LeftEnd left, SearchHit hit) {
       hit.d2 = 0.0;
       return hit;
     }
-    hit.f = evaluatePolynomial(m, q.f);
-    hit.d1 = evaluatePolynomial(m, q.d1);
-    hit.d2 = evaluatePolynomial(m, q.d2);
+    ListValues v = evaluateLists(q, m);
+    hit.f = v.f;
+    hit.d1 = v.d1;
+    hit.d2 = v.d2;
     hit.d3 = evaluatePolynomial(m, q.d3);
     if (signOf(hit.d2) != signOf(f2a)) {
       hit.x = m;

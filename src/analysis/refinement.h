@@ -16,6 +16,19 @@ struct Derivatives {
 // f and its first three derivatives, each made with derivePolynomial.
 Derivatives makeDerivatives(const Polynomial& p);
 
+// f, f' and f'' at one position.
+struct ListValues {
+  double f;
+  double d1;
+  double d2;
+};
+
+// The values of q.f, q.d1 and q.d2 at x, each exactly as evaluatePolynomial
+// computes it; the three Horner chains run side by side, which takes less
+// time than one after the other.
+// REQUIRES: q as makeDerivatives makes it (each list no longer than f).
+ListValues evaluateLists(const Derivatives& q, double x);
+
 // The left end of the current bracket and the values there.
 struct LeftEnd {
   double a;

@@ -8,24 +8,56 @@
 #include "platform/number_text.h"
 #include "platform/text_output.h"
 
+namespace {
+
+ReportRow rowOfHit(const SearchHit& hit) {
+  ReportRow row;
+  row.label = classifyHit(hit);
+  row.x = hit.x;
+  if (hit.f != 0.0) row.y = hit.f;
+  return row;
+}
+
+// The report's loop: search(start) finds the next hit from start on.
+template <typename Search, typename TakeRow>
+void forEachRow(const Options& options, Search&& search, TakeRow&& takeRow) {
+  double start = options.lower;
+  for (;;) {
+    SearchHit hit = search(start);
+    if (hit.x > options.upper) return;
+    if (!takeRow(rowOfHit(hit))) return;
+    start = extendedAdd(hit.x, options.continuation);
+  }
+}
+
+}  // namespace
+
+void searchReportRows(const Options& options, const Polynomial& p, const ReportRowTaker& takeRow) {
+  PointSearch search = startPointSearch(p);
+  forEachRow(
+      options,
+      [&](double start) { return findNextPoint(search, start, options.upper, options.step); },
+      takeRow);
+}
+
 std::vector<ReportRow> runPointSearch(const Options& options, const Polynomial& p) {
-  return runPointSearchWith(options, p, findNextPoint);
+  std::vector<ReportRow> rows;
+  searchReportRows(options, p, [&rows](const ReportRow& row) {
+    rows.push_back(row);
+    return true;
+  });
+  return rows;
 }
 
 std::vector<ReportRow> runPointSearchWith(const Options& options, const Polynomial& p,
                                           const PointSearchFunction& search) {
   std::vector<ReportRow> rows;
-  double start = options.lower;
-  for (;;) {
-    SearchHit hit = search(start, options.upper, options.step, p);
-    if (hit.x > options.upper) break;
-    ReportRow row;
-    row.label = classifyHit(hit);
-    row.x = hit.x;
-    if (hit.f != 0.0) row.y = hit.f;
-    rows.push_back(row);
-    start = extendedAdd(hit.x, options.continuation);
-  }
+  forEachRow(
+      options, [&](double start) { return search(start, options.upper, options.step, p); },
+      [&rows](const ReportRow& row) {
+        rows.push_back(row);
+        return true;
+      });
   return rows;
 }
 
@@ -42,14 +74,21 @@ std::string classifyHit(const SearchHit& hit) {
 }
 
 void printReport(const Polynomial& p, const std::vector<ReportRow>& rows) {
+  printReportHeading(p);
+  for (const ReportRow& row : rows)
+    printReportLine(row);
+}
+
+void printReportHeading(const Polynomial& p) {
   printText("", true);
   printText("    Polynom ", false);
   printText(polynomialText(p, POLYNOMIAL_DISPLAY), true);
   printText("", true);
-  for (const ReportRow& row : rows) {
-    printReportRow(row);
-    printText("", true);
-  }
+}
+
+void printReportLine(const ReportRow& row) {
+  printReportRow(row);
+  printText("", true);
 }
 
 void printReportRow(const ReportRow& row) {

@@ -31,6 +31,12 @@ struct ReportRow {
 // p is not zero everywhere; otherwise the list never ends.
 std::vector<ReportRow> runPointSearch(const Options& options, const Polynomial& p);
 
+// The rows of runPointSearch one at a time, in order, each handed to
+// takeRow as soon as it is found, so that a long report need not be kept;
+// the search stops early when takeRow returns false.
+using ReportRowTaker = std::function<bool(const ReportRow& row)>;
+void searchReportRows(const Options& options, const Polynomial& p, const ReportRowTaker& takeRow);
+
 // The same with another search of findNextPoint's contract, such as
 // findNextPointReference or a callable that checks each hit.
 using PointSearchFunction =
@@ -43,6 +49,11 @@ std::string classifyHit(const SearchHit& hit);
 
 // Empty line, polynomial line, empty line, one line per row.
 void printReport(const Polynomial& p, const std::vector<ReportRow>& rows);
+
+// The parts of printReport: the three lines above the rows, and one row
+// with its line break.
+void printReportHeading(const Polynomial& p);
+void printReportLine(const ReportRow& row);
 
 // One row as printReport writes it: label, " ", x, and " (y =", y, ")"
 // when y is not 0; no line break.

@@ -17,7 +17,7 @@
 // chains whose steps wait on each other; interleaving several positions
 // keeps the floating-point unit busy. The values are bit-identical to
 // evaluating one position at a time.
-constexpr int SCAN_BATCH = 3;
+constexpr int SCAN_BATCH = 5;
 
 struct ScanBatch {
   double x[SCAN_BATCH];
@@ -70,8 +70,8 @@ struct EveryPosition {
 template <SameText sameText, typename AfterBatch>
 SearchHit scanForPoint(double start, double upper, double step, const Derivatives& q,
                        AfterBatch&& afterBatch) {
-  LeftEnd left{start, evaluatePolynomial(start, q.f), evaluatePolynomial(start, q.d1),
-               evaluatePolynomial(start, q.d2)};
+  ListValues first = evaluateLists(q, start);
+  LeftEnd left{start, first.f, first.d1, first.d2};
   SearchHit hit;
   hit.x = start;
   int signs[3] = {signOf(left.fa), signOf(left.f1a), signOf(left.f2a)};

@@ -1,5 +1,6 @@
 // Helpers for the tests and benchmarks of the point search: exact texts of
-// doubles for failure messages, and polynomials made from their roots.
+// doubles for failure messages, and polynomials made from their roots or
+// from a power.
 #pragma once
 
 #include <cstddef>
@@ -23,5 +24,13 @@ inline std::vector<double> productOfRoots(const std::vector<double>& roots, doub
     for (size_t i = c.size() - 1; i > 0; --i)
       c[i] -= r * c[i - 1];
   }
+  return c;
+}
+
+// x^n + constant, highest power first.
+inline std::vector<double> powerPlus(int n, double constant) {
+  std::vector<double> c(n + 1, 0.0);
+  c[0] = 1.0;
+  c[n] = constant;
   return c;
 }

@@ -30,6 +30,10 @@ void prepareSkipPlan(const Derivatives& q, SkipPlan& plan) {
         leadingTermEnabled && (plan.taylor[i].alwaysZero || plan.leadingTerm[i].usable);
   }
   plan.taylorEnabled = plan.taylor[0].usable && plan.taylor[1].usable && plan.taylor[2].usable;
+  if (plan.taylorEnabled) {
+    for (std::vector<Extended>& expansion : plan.expansion)
+      expansion.assign(plan.taylor[0].degree + 1, 0.0);
+  }
   plan.enabled = plan.taylorEnabled || leadingTermEnabled;
 }
 
@@ -39,6 +43,12 @@ namespace {
 constexpr int64_t MIN_SKIP_POSITIONS = 32;
 // Block widths tried per test, each half the one before.
 constexpr int SKIP_TRIES = 6;
+// Taylor coefficients of f that the first guess of a width needs: up to
+// the third of f''.
+constexpr int GUESS_COEFFICIENTS = 6;
+// A block whose pulling terms and rounding allowance take the whole value
+// (see taylorLoad) is never proved.
+const Extended MAX_GUESSED_LOAD = 1.0;
 
 #ifdef POLYVISTA_VERIFY_SKIPS
 [[noreturn]] void skipClaimViolated(const char* what, double xa, double xb, double x) {
@@ -105,6 +115,17 @@ double guessTaylorWidth(const Extended* taylor, int degree, int sign) {
   return width;
 }
 
+// The first `count` Taylor coefficients at xa of f, into plan.expansion[0],
+// and what follows from them for f' and f'' where byTaylor asks for them.
+void expandTaylor(SkipPlan& plan, double xa, int count, const bool* byTaylor) {
+  taylorCoefficients(plan.taylor[0], xa, count, plan.expansion[0].data());
+  for (int i = 1; i < 3; ++i) {
+    if (byTaylor[i]) {
+      derivedTaylorCoefficients(plan.expansion[0].data(), count - 1, i, plan.expansion[i].data());
+    }
+  }
+}
+
 // How far from xa the leading term of a list can be expected to settle its
 // sign (a guess, as guessTaylorWidth): unbounded to the right of a positive
 // xa, up to -zoneStart from a negative one; negative when xa is not in the
@@ -123,7 +144,7 @@ Extended leadingTermWidth(const LeadingTermProof& proof, double xa) {
 // and f is never zero. On success xb is the block's last position. Each list
 // is settled by its leading term where that is expected to work (far from
 // 0, also where values overflow), otherwise by the Taylor test.
-bool trySkip(const SkipPlan& plan, const Derivatives& q, double xa, double upper, double step,
+bool trySkip(SkipPlan& plan, const Derivatives& q, double xa, double upper, double step,
              const int* signs, double& xb) {
   for (int i = 1; i < 3; ++i) {
     if (!plan.taylor[i].alwaysZero && signs[i] == 0) return false;
@@ -145,14 +166,40 @@ bool trySkip(const SkipPlan& plan, const Derivatives& q, double xa, double upper
       needTaylor = true;
     }
   }
-  Extended taylor[3][MAX_SKIP_DEGREE + 1];
   if (needTaylor) {
     if (!plan.taylorEnabled) return false;
-    taylorCoefficients(plan.taylor[0], xa, taylor[0]);
+    bool byTaylor[3];
+    for (int i = 0; i < 3; ++i)
+      byTaylor[i] = checked[i] && !byLeadingTerm[i];
+    // The guess needs only the first coefficients, and most tests near
+    // points end with it; the whole expansion costs a pass per coefficient.
+    int full = plan.taylor[0].degree + 1;
+    int first = std::min(full, GUESS_COEFFICIENTS);
+    expandTaylor(plan, xa, first, byTaylor);
     for (int i = 0; i < 3; ++i) {
-      if (!checked[i] || byLeadingTerm[i]) continue;
-      if (i > 0) derivedTaylorCoefficients(taylor[0], plan.taylor[0].degree, i, taylor[i]);
-      width = extendedMin(width, guessTaylorWidth(taylor[i], plan.taylor[i].degree, signs[i]));
+      if (!byTaylor[i]) continue;
+      // A value lost in its rounding allowance already at xa (noise near
+      // clustered zeros) cannot be proved over any block.
+      if (!(taylorLoad(plan.taylor[i], plan.expansion[i].data(), xa, 0.0, signs[i]) <
+            MAX_GUESSED_LOAD)) {
+        return false;
+      }
+      width = extendedMin(
+          width, guessTaylorWidth(plan.expansion[i].data(), plan.taylor[i].degree, signs[i]));
+    }
+    if (!(extendedFloor(width / step) >= MIN_SKIP_POSITIONS)) return false;
+    if (first < full) expandTaylor(plan, xa, full, byTaylor);
+    // At high degrees the terms beyond the third and the allowance, which
+    // grows as (|xa| + width)^d, can call for a far narrower block than the
+    // guess: narrow it until the whole load leaves some of the value before
+    // the real tests.
+    for (int i = 0; i < 3; ++i) {
+      if (!byTaylor[i]) continue;
+      while (!(taylorLoad(plan.taylor[i], plan.expansion[i].data(), xa, width, signs[i]) <
+               MAX_GUESSED_LOAD)) {
+        width *= 0.5;
+        if (!(extendedFloor(width / step) >= MIN_SKIP_POSITIONS)) return false;
+      }
     }
   }
   for (int attempt = 0; attempt < SKIP_TRIES; ++attempt, width *= 0.5) {
@@ -169,8 +216,9 @@ bool trySkip(const SkipPlan& plan, const Derivatives& q, double xa, double upper
     bool proved = true;
     for (int i = 0; i < 3 && proved; ++i) {
       if (!checked[i]) continue;
-      proved = byLeadingTerm[i] ? leadingTermProvesSign(plan.leadingTerm[i], xa, end, signs[i])
-                                : taylorProvesSign(plan.taylor[i], taylor[i], xa, end, signs[i]);
+      proved = byLeadingTerm[i]
+                   ? leadingTermProvesSign(plan.leadingTerm[i], xa, end, signs[i])
+                   : taylorProvesSign(plan.taylor[i], plan.expansion[i].data(), xa, end, signs[i]);
     }
     if (!proved) continue;
 #ifdef POLYVISTA_VERIFY_SKIPS

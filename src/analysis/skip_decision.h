@@ -3,6 +3,8 @@
 // how wide a block of scan positions is tried.
 #pragma once
 
+#include <vector>
+
 #include "analysis/leading_term_proof.h"
 #include "analysis/refinement.h"
 #include "analysis/taylor_proof.h"
@@ -13,6 +15,9 @@ struct SkipPlan {
   bool taylorEnabled = false;  // the Taylor test works for all three lists
   TaylorProof taylor[3];       // f, f', f''
   LeadingTermProof leadingTerm[3];
+  // Room for the Taylor coefficients of f, f', f'' at a block's start, one
+  // more than f's degree each; trySkip's scratch.
+  std::vector<Extended> expansion[3];
 };
 
 // Fills plan for f, f' and f'' of q.
@@ -23,6 +28,6 @@ void prepareSkipPlan(const Derivatives& q, SkipPlan& plan);
 // and f is never zero. On success sets xb to the block's last position and
 // returns true; false proves nothing and leaves xb alone. In the verify
 // build every skipped block is walked again position by position, and a
-// violated claim aborts the program.
-bool trySkip(const SkipPlan& plan, const Derivatives& q, double xa, double upper, double step,
+// violated claim aborts the program. Uses plan's scratch room.
+bool trySkip(SkipPlan& plan, const Derivatives& q, double xa, double upper, double step,
              const int* signs, double& xb);

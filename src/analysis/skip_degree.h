@@ -3,5 +3,6 @@
 #pragma once
 
 // Polynomials up to this degree take part in skipping; beyond it the scan
-// evaluates every position.
-constexpr int MAX_SKIP_DEGREE = 64;
+// evaluates every position. The rounding-error bounds of both proofs are
+// shown for degrees up to this limit.
+constexpr int MAX_SKIP_DEGREE = 1000;

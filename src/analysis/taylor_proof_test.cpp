@@ -38,14 +38,21 @@ TEST(TaylorProvesSign, ProvesOnlyWhereTheMarginBeatsTheBound) {
       {{1e-310, 0}, 1.0, 1.5, +1, true},             // subnormal values
       {{1, -(1.0 + 0x1p-52)}, 0.5, 1.0, -1, false},  // margin of one unit only
       {{5}, -1e300, 1e300, +1, true},
+      {powerPlus(201, -1.0), 0.5, 0.6, -1, true},
+      {powerPlus(201, -1.0), -0.9, -0.85, -1, true},
+      {powerPlus(201, -1.0), -0.99, -0.9, -1, false},   // true, but x^201 swings too much
+      {powerPlus(201, -1.0), 0.999, 1.001, -1, false},  // the zero at 1
+      {powerPlus(1000, 1.0), 0.1, 0.2, +1, true},
+      {powerPlus(1000, 1.0), -0.5, 0.5, +1, false},  // the bound grows as 1.5^1000
+      {powerPlus(1000, -1.0), 1.5, 1.6, +1, false},  // partial sums near the double range
   };
   for (const Case& c : cases) {
     TaylorProof proof;
     prepareTaylorProof(Polynomial{c.coefficients}, 0, proof);
     ASSERT_TRUE(proof.usable);
-    Extended taylor[MAX_SKIP_DEGREE + 1];
-    taylorCoefficients(proof, c.xa, taylor);
-    EXPECT_EQ(taylorProvesSign(proof, taylor, c.xa, c.xb, c.sign), c.proved)
+    std::vector<Extended> taylor(proof.degree + 1);
+    taylorCoefficients(proof, c.xa, proof.degree + 1, taylor.data());
+    EXPECT_EQ(taylorProvesSign(proof, taylor.data(), c.xa, c.xb, c.sign), c.proved)
         << "degree " << proof.degree << " on [" << exactText(c.xa) << ", " << exactText(c.xb)
         << "] sign " << c.sign;
   }
@@ -80,14 +87,39 @@ TEST(TaylorProvesSign, DerivativesFromTheExpansionOfF) {
     }
     TaylorProof proof;
     prepareTaylorProof(derived, c.derivations, proof);
-    Extended taylor[MAX_SKIP_DEGREE + 1];
-    Extended derivedTaylor[MAX_SKIP_DEGREE + 1];
-    taylorCoefficients(fProof, c.xa, taylor);
-    derivedTaylorCoefficients(taylor, fProof.degree, c.derivations, derivedTaylor);
-    EXPECT_EQ(taylorProvesSign(proof, derivedTaylor, c.xa, c.xb, c.sign), c.proved)
+    std::vector<Extended> taylor(fProof.degree + 1);
+    std::vector<Extended> derivedTaylor(fProof.degree + 1);
+    taylorCoefficients(fProof, c.xa, fProof.degree + 1, taylor.data());
+    derivedTaylorCoefficients(taylor.data(), fProof.degree, c.derivations, derivedTaylor.data());
+    EXPECT_EQ(taylorProvesSign(proof, derivedTaylor.data(), c.xa, c.xb, c.sign), c.proved)
         << "derivative " << c.derivations << " on [" << exactText(c.xa) << ", " << exactText(c.xb)
         << "]";
   }
+}
+
+TEST(TaylorCoefficients, FirstOnesAloneOrAll) {
+  // (x - 1)^3 at 2: the value 1, then 3, 3 and 1.
+  TaylorProof proof;
+  prepareTaylorProof(Polynomial{{1, -3, 3, -1}}, 0, proof);
+  Extended taylor[4];
+  taylorCoefficients(proof, 2.0, 2, taylor);
+  EXPECT_EQ(static_cast<double>(taylor[0]), 1.0);
+  EXPECT_EQ(static_cast<double>(taylor[1]), 3.0);
+  taylorCoefficients(proof, 2.0, 4, taylor);
+  EXPECT_EQ(static_cast<double>(taylor[0]), 1.0);
+  EXPECT_EQ(static_cast<double>(taylor[1]), 3.0);
+  EXPECT_EQ(static_cast<double>(taylor[2]), 3.0);
+  EXPECT_EQ(static_cast<double>(taylor[3]), 1.0);
+}
+
+TEST(PrepareTaylorProof, UsableUpToTheDegreeLimit) {
+  TaylorProof proof;
+  prepareTaylorProof(Polynomial{powerPlus(MAX_SKIP_DEGREE, 1.0)}, 0, proof);
+  EXPECT_TRUE(proof.usable);
+  prepareTaylorProof(Polynomial{powerPlus(MAX_SKIP_DEGREE + 1, 1.0)}, 0, proof);
+  EXPECT_FALSE(proof.usable);
+  prepareTaylorProof(Polynomial{{1, INFINITY, 1}}, 0, proof);
+  EXPECT_FALSE(proof.usable);
 }
 
 }  // namespace
