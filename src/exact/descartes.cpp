@@ -1,22 +1,35 @@
 // Real root isolation by Descartes' rule of signs.
 #include "exact/descartes.h"
 
+#include <arb_fmpz_poly.h>
+
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
+
+#include "exact/bernstein_bounds.h"
 
 namespace {
 
 // The roots of p(2^scale y) in 0 < y < 1 are searched. A node stands for
-// the interval c / 2^k < y < (c + 1) / 2^k and holds a polynomial P whose
-// roots in (0, 1) correspond to the roots in that interval:
-// P(t) = const * p(2^scale (c + t) / 2^k). A node made for a root found
-// exactly at an interval end holds no polynomial.
+// the interval c / 2^k < y < (c + 1) / 2^k, and P for the polynomial
+// p(2^scale (c + t) / 2^k), whose roots in (0, 1) are the roots in that
+// interval; the node holds bounds on P's Bernstein coefficients. A node
+// made for a root found exactly at an interval end holds none.
 struct Node {
-  IntPoly P;
+  BernsteinBounds P;
   BigInt c;
   slong k = 0;
   bool exactRoot = false;
+};
+
+// What every node of one search shares: p(2^scale y) with integer
+// coefficients, and the budget.
+struct Search {
+  IntPoly top;
+  slong n = 0;
+  IsolationBudget& budget;
 };
 
 // Charges the budget for one Taylor shift of P; false when it has run out.
@@ -25,6 +38,14 @@ bool chargeShift(IsolationBudget& budget, const fmpz_poly_t P) {
   int64_t limbs = std::abs(fmpz_poly_max_bits(P)) / 64 + 1;
   budget.limbAdditions -= length * length * limbs;
   return budget.limbAdditions >= 0;
+}
+
+// Charges the budget for one subdivision in hardware numbers, which costs
+// about as much as a Taylor shift on one limb.
+bool chargeSubdivision(Search& search) {
+  int64_t length = search.n + 1;
+  search.budget.limbAdditions -= length * length;
+  return search.budget.limbAdditions >= 0;
 }
 
 // Sign changes in the coefficient list, zeros skipped.
@@ -38,22 +59,6 @@ long signVariations(const fmpz_poly_t P) {
     last = s;
   }
   return changes;
-}
-
-// P(t + 1).
-void shiftByOne(fmpz_poly_t result, const fmpz_poly_t P) {
-  BigInt one;
-  fmpz_one(one.v);
-  fmpz_poly_taylor_shift(result, P, one.v);
-}
-
-// Descartes' bound on the roots of P in (0, 1): the sign variations of
-// (1 + t)^n P(1 / (1 + t)). It is exact when it is 0 or 1.
-long rootsInUnitInterval(const fmpz_poly_t P) {
-  IntPoly t;
-  fmpz_poly_reverse(t.v, P, fmpz_poly_length(P));
-  shiftByOne(t.v, t.v);
-  return signVariations(t.v);
 }
 
 // Divides out the largest power of two that divides every coefficient.
@@ -73,6 +78,53 @@ void scaleArgument(fmpz_poly_t P, slong e) {
     fmpz_mul_2exp(P->coeffs + i, P->coeffs + i, static_cast<ulong>(shift));
   }
   removePowerOfTwo(P);
+}
+
+// Descartes' bound on the roots of the node's P in (0, 1), computed
+// exactly: the sign variations of (1 + t)^n P(1 / (1 + t)). The node's
+// bounds are then as tight as hardware numbers allow. -1 when the budget
+// runs out.
+long exactVariations(Search& search, Node& node) {
+  IntPoly P, R;
+  fmpz_poly_set(P.v, search.top.v);
+  scaleArgument(P.v, -node.k);
+  if (!fmpz_is_zero(node.c.v)) {
+    if (!chargeShift(search.budget, P.v)) return -1;
+    fmpz_poly_taylor_shift(P.v, P.v, node.c.v);
+  }
+  fmpz_poly_reverse(R.v, P.v, search.n + 1);
+  if (!chargeShift(search.budget, R.v)) return -1;
+  BigInt one;
+  fmpz_one(one.v);
+  fmpz_poly_taylor_shift(R.v, R.v, one.v);
+  node.P = bernsteinOfDescartesPolynomial(R.v, search.n);
+  return signVariations(R.v);
+}
+
+// Bounds on Descartes' bound for the node; known exactly when it is 0 or
+// 1, or when the coefficients' signs leave it open whether it is.
+// lower -1: the budget ran out.
+VariationBounds variationsOf(Search& search, Node& node) {
+  VariationBounds v{0, LONG_MAX};
+  if (!node.P.value.empty()) v = signVariations(node.P);
+  if (v.lower >= 2 || v.lower == v.upper) return v;
+  long exact = exactVariations(search, node);
+  return {exact, exact};
+}
+
+// The sign of p(2^scale y) at y = m / 2^j, computed exactly: at this
+// precision no ball grows.
+int signAtDyadic(const Search& search, const fmpz_t m, slong j) {
+  Ball y, value;
+  arb_set_fmpz(y.v, m);
+  arb_mul_2exp_si(y.v, y.v, -j);
+  slong perPower = static_cast<slong>(fmpz_bits(m)) + j;
+  slong precision = std::abs(fmpz_poly_max_bits(search.top.v)) + search.n * perPower +
+                    static_cast<slong>(FLINT_BIT_COUNT(search.n + 1)) + 64;
+  arb_fmpz_poly_evaluate_arb(value.v, search.top.v, y.v, precision);
+  if (arb_is_positive(value.v)) return 1;
+  if (arb_is_negative(value.v)) return -1;
+  return 0;
 }
 
 // (c + offset) * 2^(scale - k): an end of the node's interval, in x.
@@ -95,20 +147,31 @@ IsolatingInterval intervalOf(const Node& node, slong scale) {
   return r;
 }
 
+// Whether the middle of the node's interval is a root: from the bounds
+// when they exclude it, else exactly.
+bool middleIsRoot(const Search& search, const Node& node, const BernsteinBounds& left) {
+  if (!left.value.empty() && std::fabs(left.value.back()) > left.error.back()) return false;
+  BigInt m;
+  fmpz_mul_2exp(m.v, node.c.v, 1);
+  fmpz_add_ui(m.v, m.v, 1);
+  return signAtDyadic(search, m.v, node.k + 1) == 0;
+}
+
 // The halves of a node's interval; a root exactly in the middle becomes a
 // node of its own, between them.
-void split(const Node& node, std::vector<Node>& stack) {
+void split(const Search& search, const Node& node, std::vector<Node>& stack) {
   Node left, right;
-  fmpz_poly_set(left.P.v, node.P.v);
-  scaleArgument(left.P.v, -1);
-  shiftByOne(right.P.v, left.P.v);
+  if (!node.P.value.empty()) subdivide(node.P, 1, &left.P, &right.P);
   fmpz_mul_2exp(left.c.v, node.c.v, 1);
   fmpz_add_ui(right.c.v, left.c.v, 1);
   left.k = right.k = node.k + 1;
-  bool middleIsRoot = fmpz_is_zero(right.P.v->coeffs);
-  if (middleIsRoot) fmpz_poly_shift_right(right.P.v, right.P.v, 1);
+  bool rootInMiddle = middleIsRoot(search, node, left.P);
+  if (rootInMiddle && !left.P.value.empty()) {
+    setEndToZero(left.P, true);
+    setEndToZero(right.P, false);
+  }
   stack.push_back(std::move(right));  // the stack is worked from its back
-  if (middleIsRoot) {
+  if (rootInMiddle) {
     Node middle;
     fmpz_set(middle.c.v, stack.back().c.v);
     middle.k = node.k + 1;
@@ -118,23 +181,41 @@ void split(const Node& node, std::vector<Node>& stack) {
   stack.push_back(std::move(left));
 }
 
+// The bounds on (0, 2^-s) of a node at the left end of the search, as
+// a node of their own; computed exactly when hardware numbers cannot.
+Node leftPart(const Node& node, slong s) {
+  Node part;
+  part.k = node.k + s;
+  if (s <= 32 && !node.P.value.empty()) subdivide(node.P, s, &part.P, nullptr);
+  return part;
+}
+
 // For a node at the left end of the search (c = 0) whose roots all lie far
 // below its upper end, as the small roots of hostile input do: moves the
 // node to (0, 2^-s) with the largest s found by doubling for which
 // Descartes' bound does not drop. The bound is subadditive over a split, so
-// an unchanged bound on (0, 2^-s) leaves no root in [2^-s, 1). Saves one
-// bisection per bit of the roots' sizes.
-// False when the budget runs out.
-bool skipTowardsZero(Node& node, long count, IsolationBudget& budget) {
+// an unchanged bound on (0, 2^-s) leaves no root in [2^-s, 1), and it never
+// grows. Saves one bisection per bit of the roots' sizes. v bounds the
+// node's Descartes' bound. False when the budget runs out.
+bool skipTowardsZero(Search& search, Node& node, VariationBounds& v) {
   if (!fmpz_is_zero(node.c.v)) return true;
-  IntPoly candidate;
   for (slong s = 2;; s *= 2) {
-    fmpz_poly_set(candidate.v, node.P.v);
-    scaleArgument(candidate.v, -s);
-    if (!chargeShift(budget, candidate.v)) return false;
-    if (rootsInUnitInterval(candidate.v) != count) return true;
-    fmpz_poly_swap(node.P.v, candidate.v);
-    node.k += s;
+    if (!chargeSubdivision(search)) return false;
+    Node part = leftPart(node, s);
+    VariationBounds w =
+        part.P.value.empty() ? VariationBounds{0, LONG_MAX} : signVariations(part.P);
+    if (w.lower < v.upper && w.upper >= v.lower && v.lower != v.upper) {
+      long exact = exactVariations(search, node);
+      if (exact < 0) return false;
+      v = {exact, exact};
+    }
+    if (w.lower < v.upper && w.upper >= v.lower) {
+      long exact = exactVariations(search, part);
+      if (exact < 0) return false;
+      w = {exact, exact};
+    }
+    if (w.lower < v.upper) return true;
+    node = std::move(part);
   }
 }
 
@@ -143,21 +224,29 @@ bool skipTowardsZero(Node& node, long count, IsolationBudget& budget) {
 // 2^-maxBits of where it lies: its interval (c, c + 1) / 2^k is 1 / c of that.
 bool isolatePositive(const fmpz_poly_t p, slong scale, long maxBits, IsolationBudget& budget,
                      std::vector<IsolatingInterval>& roots) {
+  Search search{IntPoly(), fmpz_poly_degree(p), budget};
+  fmpz_poly_set(search.top.v, p);
+  scaleArgument(search.top.v, scale);
   std::vector<Node> stack(1);
-  fmpz_poly_set(stack[0].P.v, p);
-  scaleArgument(stack[0].P.v, scale);
+  if (!chargeSubdivision(search)) return false;
+  stack[0].P = bernsteinOfPolynomial(search.top.v, search.n);
   while (!stack.empty()) {
     Node node = std::move(stack.back());
     stack.pop_back();
-    if (!node.exactRoot && !chargeShift(budget, node.P.v)) return false;
-    long count = node.exactRoot ? 1 : rootsInUnitInterval(node.P.v);
-    if (count == 1) roots.push_back(intervalOf(node, scale));
-    if (count < 2) continue;
+    if (node.exactRoot) {
+      roots.push_back(intervalOf(node, scale));
+      continue;
+    }
+    if (!chargeSubdivision(search)) return false;
+    VariationBounds v = variationsOf(search, node);
+    if (v.lower < 0) return false;
+    if (v.upper == 1) roots.push_back(intervalOf(node, scale));
+    if (v.upper < 2) continue;
     const long closeness = static_cast<long>(fmpz_bits(node.c.v));
     if (closeness > maxBits) return false;
     budget.closestBits = std::max(budget.closestBits, closeness);
-    if (!skipTowardsZero(node, count, budget) || !chargeShift(budget, node.P.v)) return false;
-    split(node, stack);
+    if (!skipTowardsZero(search, node, v)) return false;
+    split(search, node, stack);
   }
   return true;
 }

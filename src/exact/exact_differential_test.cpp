@@ -1,7 +1,8 @@
 // The certified analysis against a second, independent certified path:
 // Sturm sequences and exact rational arithmetic (FLINT's fmpq), no ball
 // arithmetic, no Descartes' rule, no squarefree factorisation routine.
-// A few hundred random polynomials with multiple, close and rational roots.
+// A few hundred random polynomials with multiple, close and rational roots,
+// and a few of high degree with random coefficients.
 #include <flint/fmpq.h>
 #include <flint/fmpq_poly.h>
 #include <gtest/gtest.h>
@@ -137,6 +138,29 @@ TEST(ExactDifferential, AgreesWithSturmSequencesOnRationalInput) {
     name += " on [" + std::to_string(fmpq_get_d(in.lower.v)) + ", " +
             std::to_string(fmpq_get_d(in.upper.v)) + "]";
     checkAnalysis(f, in.lower, in.upper, analyseExactly(f, in), name);
+  }
+}
+
+// Random integer coefficients from -size to size, taken from the engine's
+// raw output, which the standard fixes on every platform.
+RationalPoly randomIntegerPolynomial(std::mt19937& random, int degree, unsigned size) {
+  RationalPoly f;
+  for (int i = 0; i <= degree; ++i) {
+    const long c = static_cast<long>(random() % (2 * size + 1)) - static_cast<long>(size);
+    fmpq_poly_set_coeff_si(f.v, i, i == degree && c == 0 ? 1 : c);
+  }
+  return f;
+}
+
+TEST(ExactDifferential, AgreesWithSturmSequencesAtHighDegree) {
+  std::mt19937 random(2026);
+  // The Sturm path's cost grows with the fourth power of the degree.
+  for (int degree : {100}) {
+    const RationalPoly f = randomIntegerPolynomial(random, degree, 1);
+    Rational high = sturm::rootBound(f), low;
+    fmpq_neg(low.v, high.v);
+    checkAnalysis(f, low, high, analyseExactly(f, std::nullopt),
+                  "degree " + std::to_string(degree));
   }
 }
 

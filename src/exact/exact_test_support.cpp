@@ -223,17 +223,45 @@ RationalPoly derivative(const RationalPoly& p) {
 }
 
 int signAt(const RationalPoly& p, const Rational& x) {
-  Rational value;
-  fmpq_poly_evaluate_fmpq(value.v, p.v, x.v);
-  return fmpq_sgn(value.v);
+  // With x = a / b and b > 0, b^n p(x) has the sign of p(x) and is the
+  // integer sum of p_i a^i b^(n - i) over p's one positive denominator:
+  // no fraction is reduced on the way.
+  const slong n = fmpq_poly_degree(p.v);
+  if (n < 0) return 0;
+  const fmpz* c = fmpq_poly_numref(p.v);
+  BigInt sum, power, term;
+  fmpz_set(sum.v, c + n);
+  fmpz_one(power.v);
+  for (slong i = n - 1; i >= 0; --i) {
+    fmpz_mul(power.v, power.v, fmpq_denref(x.v));
+    fmpz_mul(sum.v, sum.v, fmpq_numref(x.v));
+    fmpz_mul(term.v, c + i, power.v);
+    fmpz_add(sum.v, sum.v, term.v);
+  }
+  return fmpz_sgn(sum.v);
 }
 
-int countRoots(const RationalPoly& p, const Rational& a, const Rational& b) {
-  if (fmpq_poly_is_zero(p.v)) return -1;
-  if (fmpq_cmp(a.v, b.v) > 0) return 0;
+namespace {
+
+// The Sturm sequence of p's squarefree part, empty when that is a constant.
+// The last few are kept: the checks of an analysis count the roots of the
+// same few polynomials again and again, and at degree 100 one sequence
+// takes a large part of a second.
+const std::vector<RationalPoly>& sturmSequenceOf(const RationalPoly& p) {
+  struct Kept {
+    RationalPoly p;
+    std::vector<RationalPoly> sequence;
+  };
+  static std::vector<Kept> kept;
+  for (const Kept& k : kept) {
+    if (fmpq_poly_equal(k.p.v, p.v)) return k.sequence;
+  }
+  if (kept.size() == 8) kept.erase(kept.begin());
+  kept.push_back(Kept{p, {}});
+  std::vector<RationalPoly>& sequence = kept.back().sequence;
   RationalPoly s = squarefreePart(p);
-  if (fmpq_poly_degree(s.v) < 1) return 0;
-  std::vector<RationalPoly> sequence{s, derivative(s)};
+  if (fmpq_poly_degree(s.v) < 1) return sequence;
+  sequence = {s, derivative(s)};
   while (fmpq_poly_degree(sequence.back().v) >= 1) {
     RationalPoly r;
     fmpq_poly_rem(r.v, sequence[sequence.size() - 2].v, sequence.back().v);
@@ -241,7 +269,18 @@ int countRoots(const RationalPoly& p, const Rational& a, const Rational& b) {
     if (fmpq_poly_is_zero(r.v)) break;
     sequence.push_back(r);
   }
-  return sturmVariations(sequence, a) - sturmVariations(sequence, b) + (signAt(s, a) == 0 ? 1 : 0);
+  return sequence;
+}
+
+}  // namespace
+
+int countRoots(const RationalPoly& p, const Rational& a, const Rational& b) {
+  if (fmpq_poly_is_zero(p.v)) return -1;
+  if (fmpq_cmp(a.v, b.v) > 0) return 0;
+  const std::vector<RationalPoly>& sequence = sturmSequenceOf(p);
+  if (sequence.empty()) return 0;
+  return sturmVariations(sequence, a) - sturmVariations(sequence, b) +
+         (signAt(sequence[0], a) == 0 ? 1 : 0);
 }
 
 // Cauchy's bound 1 + max |a_i / a_n| of each, the largest of them.

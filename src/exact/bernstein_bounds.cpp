@@ -1,0 +1,279 @@
+// Bernstein coefficients in hardware floating point with error bounds.
+//
+// The bounds rest on the standard model of rounding to nearest: an
+// operation's result is the exact one times (1 + d) with |d| <= u, u the
+// unit roundoff measured below, except that a product may lose up to the
+// smallest subnormal number when it underflows. Sums of two numbers are
+// exact when they underflow. Every bound is a sum of non-negative terms,
+// made larger by a factor that covers the rounding of its own computation.
+#include "exact/bernstein_bounds.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using Limits = std::numeric_limits<BoundedReal>;
+
+// The unit roundoff of BoundedReal as the hardware rounds it: x87's
+// precision control may round long double to 53 bits.
+BoundedReal unitRoundoff() {
+  static const BoundedReal u = [] {
+    volatile BoundedReal one = 1;
+    BoundedReal half = 1;
+    for (int bits = 1; bits < 200; ++bits) {
+      half /= 2;
+      volatile BoundedReal sum = one + half;
+      if (sum == one) return half;
+    }
+    return half;
+  }();
+  return u;
+}
+
+// m * 2^e with 1/2 <= |m| <= 1, within a relative 2^-62 + u of x.
+struct Split {
+  BoundedReal m = 0;
+  slong e = 0;
+};
+
+Split splitInteger(const fmpz_t x) {
+  if (fmpz_is_zero(x)) return {};
+  const slong bits = static_cast<slong>(fmpz_bits(x));
+  const slong drop = bits > 64 ? bits - 64 : 0;
+  BigInt top, low;
+  fmpz_abs(top.v, x);
+  fmpz_tdiv_q_2exp(top.v, top.v, static_cast<ulong>(drop));
+  // Two halves of 32 bits each: ulong may have 32 bits.
+  fmpz_fdiv_r_2exp(low.v, top.v, 32);
+  fmpz_fdiv_q_2exp(top.v, top.v, 32);
+  BoundedReal m = std::ldexp(static_cast<BoundedReal>(fmpz_get_ui(top.v)), 32) +
+                  static_cast<BoundedReal>(fmpz_get_ui(low.v));
+  m = std::ldexp(m, -static_cast<int>(bits - drop));
+  return {fmpz_sgn(x) < 0 ? -m : m, bits};
+}
+
+// binomial(n, i) for i = 0 .. n, each within a relative 2 i u.
+std::vector<Split> binomials(slong n) {
+  std::vector<Split> b(static_cast<size_t>(n + 1));
+  BoundedReal m = 1;
+  slong e = 0;
+  b[0] = {m, e};
+  for (slong i = 1; i <= n; ++i) {
+    m = m * static_cast<BoundedReal>(n - i + 1) / static_cast<BoundedReal>(i);
+    int shift = 0;
+    m = std::frexp(m, &shift);
+    e += shift;
+    b[static_cast<size_t>(i)] = {m, e};
+  }
+  return b;
+}
+
+// The coefficients c_i / binomial(n, i), c_i = coefficient i of c, as
+// m * 2^e each.
+std::vector<Split> dividedByBinomials(const fmpz_poly_t c, slong n, bool reversed) {
+  std::vector<Split> b = binomials(n);
+  std::vector<Split> q(static_cast<size_t>(n + 1));
+  for (slong i = 0; i <= n; ++i) {
+    const slong from = reversed ? n - i : i;
+    Split s = from < fmpz_poly_length(c) ? splitInteger(c->coeffs + from) : Split{};
+    const Split& d = b[static_cast<size_t>(i)];
+    q[static_cast<size_t>(i)] = {s.m / d.m, s.e - d.e};
+  }
+  return q;
+}
+
+// Sets out to the values of q, all times the power of two that brings the
+// largest near 1. A value that underflows is flagged in tiny.
+void scaleTogether(const std::vector<Split>& q, std::vector<BoundedReal>& out,
+                   std::vector<bool>& tiny) {
+  slong top = LONG_MIN;
+  for (const Split& s : q) {
+    if (s.m != 0) top = std::max(top, s.e);
+  }
+  out.assign(q.size(), 0);
+  tiny.assign(q.size(), false);
+  const slong lowest = Limits::min_exponent - Limits::digits - 4;
+  for (size_t i = 0; i < q.size(); ++i) {
+    if (q[i].m == 0) continue;
+    const slong e = std::max(q[i].e - top, lowest);
+    out[i] = std::ldexp(q[i].m, static_cast<int>(e));
+    tiny[i] = std::fabs(out[i]) < Limits::min();
+  }
+}
+
+// Scales values and errors by one power of two so that the largest
+// |value| + error lies in [1, 2); empty when any is not finite.
+void normalise(BernsteinBounds& b) {
+  BoundedReal largest = 0;
+  for (size_t i = 0; i < b.value.size(); ++i) {
+    const BoundedReal size = std::fabs(b.value[i]) + b.error[i];
+    if (!std::isfinite(size)) {
+      b.value.clear();
+      b.error.clear();
+      return;
+    }
+    largest = std::max(largest, size);
+  }
+  if (largest == 0) return;
+  const int shift = -std::ilogb(largest);
+  if (shift == 0) return;
+  // Scaling up is exact; scaling down may round a subnormal result.
+  const BoundedReal lost = shift < 0 ? Limits::denorm_min() : 0;
+  for (size_t i = 0; i < b.value.size(); ++i) {
+    b.value[i] = std::ldexp(b.value[i], shift);
+    b.error[i] = std::ldexp(b.error[i], shift) + lost;
+  }
+}
+
+// The relative error of a quotient from dividedByBinomials.
+BoundedReal conversionError(slong n) {
+  const BoundedReal u = unitRoundoff();
+  return static_cast<BoundedReal>(2 * n + 6) * u + std::ldexp(BoundedReal(1), -62);
+}
+
+}  // namespace
+
+BernsteinBounds bernsteinOfPolynomial(const fmpz_poly_t P, slong n) {
+  // b_i = sum over j <= i of binomial(i, j) c_j with c_j = P_j /
+  // binomial(n, j): Pascal's triangle on the c_j, and on their absolute
+  // values, which bound every rounding error.
+  std::vector<bool> tiny;
+  BernsteinBounds b;
+  scaleTogether(dividedByBinomials(P, n, false), b.value, tiny);
+  const BoundedReal u = unitRoundoff();
+  const BoundedReal factor =
+      (conversionError(n) + static_cast<BoundedReal>(n + 1) * u) * BoundedReal(1.01);
+  std::vector<BoundedReal>& absolute = b.error;
+  absolute.resize(b.value.size());
+  for (size_t j = 0; j < b.value.size(); ++j) {
+    // An underflowed c_j may be off by 2 min() in absolute terms.
+    absolute[j] = std::fabs(b.value[j]) + (tiny[j] ? 2 * Limits::min() / factor : 0);
+  }
+  BoundedReal* c = b.value.data();
+  BoundedReal* a = absolute.data();
+  for (slong k = 1; k <= n; ++k) {
+    for (slong i = n; i >= k; --i) {
+      c[i] += c[i - 1];
+      a[i] += a[i - 1];
+    }
+  }
+  for (BoundedReal& e : absolute)
+    e *= factor;
+  normalise(b);
+  return b;
+}
+
+BernsteinBounds bernsteinOfDescartesPolynomial(const fmpz_poly_t R, slong n) {
+  std::vector<bool> tiny;
+  BernsteinBounds b;
+  scaleTogether(dividedByBinomials(R, n, true), b.value, tiny);
+  const BoundedReal relative = conversionError(n) * BoundedReal(1.01);
+  b.error.resize(b.value.size());
+  for (size_t i = 0; i < b.value.size(); ++i) {
+    b.error[i] = std::fabs(b.value[i]) * relative + (tiny[i] ? 2 * Limits::min() : 0);
+  }
+  normalise(b);
+  return b;
+}
+
+void subdivide(const BernsteinBounds& in, slong s, BernsteinBounds* left, BernsteinBounds* right) {
+  // De Casteljau's scheme at t = 2^-s: every number it makes is a convex
+  // combination of the inputs, so input errors carry over as the same
+  // combination of them. Each step's rounding is at most 3u of the same
+  // combination of absolute values, n steps at most 3.01 n u; the scheme
+  // on error + 4 n u |value| bounds both, and the factor covers its own
+  // rounding. A product that underflows loses at most the smallest
+  // subnormal, twice per step, n steps.
+  const slong n = static_cast<slong>(in.value.size()) - 1;
+  const BoundedReal u = unitRoundoff();
+  const BoundedReal spread = static_cast<BoundedReal>(4 * n) * u;
+  const BoundedReal growth = 1 + static_cast<BoundedReal>(8 * n + 8) * u;
+  const BoundedReal underflow = static_cast<BoundedReal>(4 * n + 4) * Limits::denorm_min();
+  std::vector<BoundedReal> value = in.value, bound(in.value.size());
+  for (size_t i = 0; i < bound.size(); ++i)
+    bound[i] = in.error[i] + spread * std::fabs(in.value[i]);
+  BernsteinBounds l, r;
+  l.value.resize(value.size());
+  l.error.resize(value.size());
+  r.value.resize(value.size());
+  r.error.resize(value.size());
+  l.value[0] = value[0];
+  l.error[0] = bound[0];
+  r.value[n] = value[n];
+  r.error[n] = bound[n];
+  BoundedReal* x = value.data();
+  BoundedReal* a = bound.data();
+  const BoundedReal t = std::ldexp(BoundedReal(1), -static_cast<int>(s));
+  for (slong step = 1; step <= n; ++step) {
+    if (s == 1) {
+      for (slong i = 0; i <= n - step; ++i) {
+        x[i] = (x[i] + x[i + 1]) * BoundedReal(0.5);
+        a[i] = (a[i] + a[i + 1]) * BoundedReal(0.5);
+      }
+    } else {
+      for (slong i = 0; i <= n - step; ++i) {
+        x[i] += (x[i + 1] - x[i]) * t;
+        a[i] += (a[i + 1] - a[i]) * t;
+      }
+    }
+    l.value[step] = x[0];
+    l.error[step] = a[0];
+    r.value[n - step] = x[n - step];
+    r.error[n - step] = a[n - step];
+  }
+  for (BernsteinBounds* b : {&l, &r}) {
+    for (BoundedReal& e : b->error)
+      e = e * growth + underflow;
+  }
+  // The ends are copies: they keep their bounds, and an exact 0 stays one.
+  l.value[0] = in.value[0];
+  l.error[0] = in.error[0];
+  r.value[n] = in.value[n];
+  r.error[n] = in.error[n];
+  if (left) {
+    normalise(l);
+    *left = std::move(l);
+  }
+  if (right) {
+    normalise(r);
+    *right = std::move(r);
+  }
+}
+
+VariationBounds signVariations(const BernsteinBounds& b) {
+  // A run of L unknown signs between two known ones adds at least the
+  // change between those two, and at most L + 1 changes of the same
+  // parity; a run at either end adds 0 to L.
+  VariationBounds v;
+  int last = 0;
+  long unknown = 0;
+  for (size_t i = 0; i < b.value.size(); ++i) {
+    const BoundedReal x = b.value[i], e = b.error[i];
+    if (x == 0 && e == 0) continue;
+    if (std::fabs(x) <= e) {
+      ++unknown;
+      continue;
+    }
+    const int sign = x > 0 ? 1 : -1;
+    if (last == 0) {
+      v.upper += unknown;
+    } else {
+      const long change = sign != last ? 1 : 0;
+      v.lower += change;
+      v.upper += (unknown + 1) % 2 == change ? unknown + 1 : unknown;
+    }
+    last = sign;
+    unknown = 0;
+  }
+  v.upper += last != 0 ? unknown : std::max(unknown - 1, 0L);
+  return v;
+}
+
+void setEndToZero(BernsteinBounds& b, bool atHigh) {
+  const size_t i = atHigh ? b.value.size() - 1 : 0;
+  b.value[i] = 0;
+  b.error[i] = 0;
+}
