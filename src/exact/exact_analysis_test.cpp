@@ -306,7 +306,7 @@ TEST(ExactAnalysis, NamesCloseZerosWhenTheBudgetRunsOutOnThem) {
   c[98] = -2e6;
   c[99] = 4000;
   c[100] = -2;
-  ExactAnalysis a = analyseExactly(Polynomial{c}, -1, 1, 300000000);
+  ExactAnalysis a = analyseExactly(Polynomial{c}, -1, 1, 30000000);
   EXPECT_EQ(a.status, EXACT_TOO_COSTLY_CLOSE);
   EXPECT_TRUE(a.points.empty());
 }
