@@ -12,20 +12,22 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace {
 
 using Limits = std::numeric_limits<BoundedReal>;
 
-// The unit roundoff of BoundedReal as the hardware rounds it: x87's
+// The unit roundoff of Real as the hardware rounds it: x87's
 // precision control may round long double to 53 bits.
-BoundedReal unitRoundoff() {
-  static const BoundedReal u = [] {
-    volatile BoundedReal one = 1;
-    BoundedReal half = 1;
+template <typename Real = BoundedReal>
+Real unitRoundoff() {
+  static const Real u = [] {
+    volatile Real one = 1;
+    Real half = 1;
     for (int bits = 1; bits < 200; ++bits) {
       half /= 2;
-      volatile BoundedReal sum = one + half;
+      volatile Real sum = one + half;
       if (sum == one) return half;
     }
     return half;
@@ -128,6 +130,72 @@ void normalise(BernsteinBounds& b) {
   }
 }
 
+// A coefficient's value and the bound on its error side by side: de
+// Casteljau's scheme works on both at once, two doubles to an SSE or NEON
+// register.
+using DoublePair = double __attribute__((vector_size(16)));
+
+struct ExtendedPair {
+  BoundedReal c[2];
+  BoundedReal operator[](int i) const { return c[i]; }
+  ExtendedPair operator+(const ExtendedPair& o) const { return {{c[0] + o.c[0], c[1] + o.c[1]}}; }
+  ExtendedPair operator-(const ExtendedPair& o) const { return {{c[0] - o.c[0], c[1] - o.c[1]}}; }
+  ExtendedPair operator*(BoundedReal f) const { return {{c[0] * f, c[1] * f}}; }
+};
+
+// Whether doubles hold the coefficients without underflow: every value
+// and bound that is not 0 lies between 2^-960 and 2^60.
+bool fitsDouble(const BernsteinBounds& b) {
+  const BoundedReal low = std::ldexp(BoundedReal(1), -960), high = std::ldexp(BoundedReal(1), 60);
+  for (size_t i = 0; i < b.value.size(); ++i) {
+    const BoundedReal v = std::fabs(b.value[i]), e = b.error[i];
+    if (v > high || e > high || (v != 0 && v < low) || (e != 0 && e < low)) return false;
+  }
+  return true;
+}
+
+// De Casteljau's scheme at t = 2^-s in Real arithmetic: l and r get the
+// coefficients on [0, t] and [t, 1]. Every number it makes is a convex
+// combination of the inputs, so input errors carry over as the same
+// combination of them. Each step's rounding is at most 3u of the same
+// combination of absolute values, n steps at most 3.01 n u; the scheme on
+// error + (4 n + 1) u |value| bounds both and the rounding of the values
+// into Real, and the factor covers its own rounding. A product that
+// underflows loses at most the smallest subnormal, twice per step, n steps.
+template <typename Pair, typename Real>
+void casteljau(const BernsteinBounds& in, slong s, BernsteinBounds& l, BernsteinBounds& r) {
+  using RealLimits = std::numeric_limits<Real>;
+  const slong n = static_cast<slong>(in.value.size()) - 1;
+  const Real u = unitRoundoff<Real>();
+  const BoundedReal spread = static_cast<BoundedReal>(4 * n + 1) * static_cast<BoundedReal>(u);
+  const Real growth = 1 + static_cast<Real>(8 * n + 16) * u;
+  const Real underflow = static_cast<Real>(4 * n + 4) * RealLimits::denorm_min();
+  std::vector<Pair> w(in.value.size());
+  for (size_t i = 0; i < w.size(); ++i) {
+    const BoundedReal bound = in.error[i] + spread * std::fabs(in.value[i]);
+    w[i] = Pair{static_cast<Real>(in.value[i]), static_cast<Real>(bound) * growth};
+  }
+  for (BernsteinBounds* b : {&l, &r}) {
+    b->value.resize(w.size());
+    b->error.resize(w.size());
+  }
+  Pair* x = w.data();
+  const Real t = std::ldexp(Real(1), -static_cast<int>(s));
+  for (slong step = 1; step <= n; ++step) {
+    if (s == 1) {
+      for (slong i = 0; i <= n - step; ++i)
+        x[i] = (x[i] + x[i + 1]) * Real(0.5);
+    } else {
+      for (slong i = 0; i <= n - step; ++i)
+        x[i] = x[i] + (x[i + 1] - x[i]) * t;
+    }
+    l.value[step] = x[0][0];
+    l.error[step] = x[0][1] * growth + underflow;
+    r.value[n - step] = x[n - step][0];
+    r.error[n - step] = x[n - step][1] * growth + underflow;
+  }
+}
+
 // The relative error of a quotient from dividedByBinomials.
 BoundedReal conversionError(slong n) {
   const BoundedReal u = unitRoundoff();
@@ -176,59 +244,20 @@ BernsteinBounds bernsteinOfDescartesPolynomial(const fmpz_poly_t R, slong n) {
     b.error[i] = std::fabs(b.value[i]) * relative + (tiny[i] ? 2 * Limits::min() : 0);
   }
   normalise(b);
+  b.needsWidth = 3;
   return b;
 }
 
 void subdivide(const BernsteinBounds& in, slong s, BernsteinBounds* left, BernsteinBounds* right) {
-  // De Casteljau's scheme at t = 2^-s: every number it makes is a convex
-  // combination of the inputs, so input errors carry over as the same
-  // combination of them. Each step's rounding is at most 3u of the same
-  // combination of absolute values, n steps at most 3.01 n u; the scheme
-  // on error + 4 n u |value| bounds both, and the factor covers its own
-  // rounding. A product that underflows loses at most the smallest
-  // subnormal, twice per step, n steps.
-  const slong n = static_cast<slong>(in.value.size()) - 1;
-  const BoundedReal u = unitRoundoff();
-  const BoundedReal spread = static_cast<BoundedReal>(4 * n) * u;
-  const BoundedReal growth = 1 + static_cast<BoundedReal>(8 * n + 8) * u;
-  const BoundedReal underflow = static_cast<BoundedReal>(4 * n + 4) * Limits::denorm_min();
-  std::vector<BoundedReal> value = in.value, bound(in.value.size());
-  for (size_t i = 0; i < bound.size(); ++i)
-    bound[i] = in.error[i] + spread * std::fabs(in.value[i]);
   BernsteinBounds l, r;
-  l.value.resize(value.size());
-  l.error.resize(value.size());
-  r.value.resize(value.size());
-  r.error.resize(value.size());
-  l.value[0] = value[0];
-  l.error[0] = bound[0];
-  r.value[n] = value[n];
-  r.error[n] = bound[n];
-  BoundedReal* x = value.data();
-  BoundedReal* a = bound.data();
-  const BoundedReal t = std::ldexp(BoundedReal(1), -static_cast<int>(s));
-  for (slong step = 1; step <= n; ++step) {
-    if (s == 1) {
-      for (slong i = 0; i <= n - step; ++i) {
-        x[i] = (x[i] + x[i + 1]) * BoundedReal(0.5);
-        a[i] = (a[i] + a[i + 1]) * BoundedReal(0.5);
-      }
-    } else {
-      for (slong i = 0; i <= n - step; ++i) {
-        x[i] += (x[i + 1] - x[i]) * t;
-        a[i] += (a[i + 1] - a[i]) * t;
-      }
-    }
-    l.value[step] = x[0];
-    l.error[step] = a[0];
-    r.value[n - step] = x[n - step];
-    r.error[n - step] = a[n - step];
-  }
-  for (BernsteinBounds* b : {&l, &r}) {
-    for (BoundedReal& e : b->error)
-      e = e * growth + underflow;
+  if (std::is_same_v<BoundedReal, double> || (in.needsWidth == 0 && fitsDouble(in))) {
+    casteljau<DoublePair, double>(in, s, l, r);
+  } else {
+    casteljau<ExtendedPair, BoundedReal>(in, s, l, r);
   }
   // The ends are copies: they keep their bounds, and an exact 0 stays one.
+  const size_t n = in.value.size() - 1;
+  l.needsWidth = r.needsWidth = std::max(in.needsWidth - 1, 0);
   l.value[0] = in.value[0];
   l.error[0] = in.error[0];
   r.value[n] = in.value[n];

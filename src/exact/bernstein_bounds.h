@@ -26,6 +26,10 @@ using BoundedReal = double;
 struct BernsteinBounds {
   std::vector<BoundedReal> value;
   std::vector<BoundedReal> error;
+  // Levels of subdivision that keep BoundedReal's mantissa even where
+  // doubles would hold the numbers: bounds seeded from exact coefficients,
+  // because the ones above were too wide, ask for a few.
+  int needsWidth = 0;
 };
 
 // The bounds from P's coefficients.
@@ -38,7 +42,8 @@ BernsteinBounds bernsteinOfPolynomial(const fmpz_poly_t P, slong n);
 BernsteinBounds bernsteinOfDescartesPolynomial(const fmpz_poly_t R, slong n);
 
 // The bounds for P on [0, 2^-s] (left) and on [2^-s, 1] (right), both
-// again on [0, 1]; either may be null.
+// again on [0, 1]; either may be null. Computed in doubles where they hold
+// the numbers and in.needsWidth is 0, else in BoundedReal.
 // REQUIRES: in not empty, 1 <= s <= 32.
 void subdivide(const BernsteinBounds& in, slong s, BernsteinBounds* left, BernsteinBounds* right);
 

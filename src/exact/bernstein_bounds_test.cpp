@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "exact/exact_test_support.h"
@@ -69,6 +70,19 @@ TEST(BernsteinBounds, SubdivisionGivesBothPartsWithTheirZeros) {
   BernsteinBounds quarter;
   subdivide(b, 2, &quarter, nullptr);
   expectCoefficients(quarter, {1, 0.5, 0.25});
+}
+
+TEST(BernsteinBounds, SubdivisionKeepsTheSignsOfTinyCoefficients) {
+  // -2^-990 and 1, beyond what the fast path in doubles takes.
+  BernsteinBounds b;
+  b.value = {-std::ldexp(BoundedReal(1), -990), 1};
+  b.error = {0, 0};
+  BernsteinBounds left;
+  subdivide(b, 1, &left, nullptr);
+  expectCoefficients(left, {-std::ldexp(1.0, -989), 1});
+  EXPECT_LT(left.error[0], std::ldexp(BoundedReal(1), -1000));
+  EXPECT_EQ(signVariations(left).lower, 1);
+  EXPECT_EQ(signVariations(left).upper, 1);
 }
 
 struct VariationCase {
