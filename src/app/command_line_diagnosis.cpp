@@ -80,7 +80,7 @@ void warnAboutNumber(const std::string& who, std::string_view text, bool fractio
   }
   if (typed.fraction && scanRuns) {
     const std::string_view numerator = text.substr(begin, typed.numerator.length - begin);
-    warnings.push_back(who + ": polyvista und sein Suchlauf (--audit) lesen nur den Zühler "_cp850 +
+    warnings.push_back(who + ": polyvista und sein Suchlauf (--audit) lesen nur den Zähler "_cp850 +
                        std::string(numerator) + ", nicht den Bruch " + std::string(read) + ".");
   }
 }

@@ -95,7 +95,7 @@ TEST(CommandLineDiagnosis, WarnsWhereTheReadingDiffersFromTheLikelyMeaning) {
         "Argument 2 \"1_000\" wird als 1 gelesen, \"_000\" wird ignoriert: \"_\" trennt keine "
         "Ziffern. Gemeint ist wohl \"1000\".",
         "Argument 3 \" 1/3x\" wird als 1/3 gelesen, \"x\" wird ignoriert.",
-        "Argument 3 \" 1/3x\": polyvista und sein Suchlauf (--audit) lesen nur den Z\x81"
+        "Argument 3 \" 1/3x\": polyvista und sein Suchlauf (--audit) lesen nur den Z\x84"
         "hler 1, nicht den Bruch 1/3.",
         "Argument 4 \"1/x\" wird als 1 gelesen, \"/x\" wird ignoriert: hinter \"/\" steht keine "
         "Zahl.",
@@ -103,11 +103,11 @@ TEST(CommandLineDiagnosis, WarnsWhereTheReadingDiffersFromTheLikelyMeaning) {
         "Zahl."}},
       {{"1", "/i", "1/3,1/2e", "/s", "1/2"},
        {"Argument 3 \"1/3,1/2e\" (untere Grenze): polyvista und sein Suchlauf (--audit) lesen nur "
-        "den Z\x81"
+        "den Z\x84"
         "hler 1, nicht den Bruch 1/3.",
         "Argument 3 \"1/3,1/2e\" (obere Grenze) wird als 1/2 gelesen, \"e\" wird ignoriert.",
         "Argument 3 \"1/3,1/2e\" (obere Grenze): polyvista und sein Suchlauf (--audit) lesen nur "
-        "den Z\x81"
+        "den Z\x84"
         "hler 1, nicht den Bruch 1/2.",
         "Argument 5 \"1/2\" wird als 1 gelesen, \"/2\" wird ignoriert: hinter \"/\" steht keine "
         "Zahl."}},
@@ -215,10 +215,10 @@ TEST(CommandLineDiagnosis, KeepsTheNumberTextsAndWarnsThatTheScanReadsNumerators
       diagnoseCommandLine(static_cast<int>(argv.size()), argv.data(), settings);
   EXPECT_EQ(audited.warnings,
             (std::vector<std::string>{
-                "Argument 1 \"-1/2\": polyvista und sein Suchlauf (--audit) lesen nur den Z\x81"
+                "Argument 1 \"-1/2\": polyvista und sein Suchlauf (--audit) lesen nur den Z\x84"
                 "hler -1, nicht den Bruch -1/2.",
                 "Argument 5 \"1/3\" nach /i hat kein Komma: das Intervall reicht von 0 bis 1/3.",
-                "Argument 5 \"1/3\": polyvista und sein Suchlauf (--audit) lesen nur den Z\x81"
+                "Argument 5 \"1/3\": polyvista und sein Suchlauf (--audit) lesen nur den Z\x84"
                 "hler 1, nicht den Bruch 1/3."}));
   ASSERT_EQ(audited.coefficients.size(), 3u);
   EXPECT_EQ(audited.coefficients[0].name, "Argument 1 \"-1/2\"");
