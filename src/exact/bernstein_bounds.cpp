@@ -144,9 +144,11 @@ struct ExtendedPair {
 };
 
 // Whether doubles hold the coefficients without underflow: every value
-// and bound that is not 0 lies between 2^-960 and 2^60.
+// and bound that is not 0 lies between 2^-1920 and 2^60: times
+// DOUBLE_SHIFT, between 2^-960 and 2^1020.
+constexpr int DOUBLE_SHIFT = 960;
 bool fitsDouble(const BernsteinBounds& b) {
-  const BoundedReal low = std::ldexp(BoundedReal(1), -960), high = std::ldexp(BoundedReal(1), 60);
+  const BoundedReal low = std::ldexp(BoundedReal(1), -1920), high = std::ldexp(BoundedReal(1), 60);
   for (size_t i = 0; i < b.value.size(); ++i) {
     const BoundedReal v = std::fabs(b.value[i]), e = b.error[i];
     if (v > high || e > high || (v != 0 && v < low) || (e != 0 && e < low)) return false;
@@ -162,8 +164,10 @@ bool fitsDouble(const BernsteinBounds& b) {
 // error + (4 n + 1) u |value| bounds both and the rounding of the values
 // into Real, and the factor covers its own rounding. A product that
 // underflows loses at most the smallest subnormal, twice per step, n steps.
+// The numbers go in times 2^shift and come out divided by it again.
 template <typename Pair, typename Real>
-void casteljau(const BernsteinBounds& in, slong s, BernsteinBounds& l, BernsteinBounds& r) {
+void casteljau(const BernsteinBounds& in, slong s, int shift, BernsteinBounds& l,
+               BernsteinBounds& r) {
   using RealLimits = std::numeric_limits<Real>;
   const slong n = static_cast<slong>(in.value.size()) - 1;
   const Real u = unitRoundoff<Real>();
@@ -173,7 +177,8 @@ void casteljau(const BernsteinBounds& in, slong s, BernsteinBounds& l, Bernstein
   std::vector<Pair> w(in.value.size());
   for (size_t i = 0; i < w.size(); ++i) {
     const BoundedReal bound = in.error[i] + spread * std::fabs(in.value[i]);
-    w[i] = Pair{static_cast<Real>(in.value[i]), static_cast<Real>(bound) * growth};
+    w[i] = Pair{static_cast<Real>(std::ldexp(in.value[i], shift)),
+                static_cast<Real>(std::ldexp(bound, shift)) * growth};
   }
   for (BernsteinBounds* b : {&l, &r}) {
     b->value.resize(w.size());
@@ -189,10 +194,11 @@ void casteljau(const BernsteinBounds& in, slong s, BernsteinBounds& l, Bernstein
       for (slong i = 0; i <= n - step; ++i)
         x[i] = x[i] + (x[i + 1] - x[i]) * t;
     }
-    l.value[step] = x[0][0];
-    l.error[step] = x[0][1] * growth + underflow;
-    r.value[n - step] = x[n - step][0];
-    r.error[n - step] = x[n - step][1] * growth + underflow;
+    l.value[step] = std::ldexp(static_cast<BoundedReal>(x[0][0]), -shift);
+    l.error[step] = std::ldexp(static_cast<BoundedReal>(x[0][1] * growth + underflow), -shift);
+    r.value[n - step] = std::ldexp(static_cast<BoundedReal>(x[n - step][0]), -shift);
+    r.error[n - step] =
+        std::ldexp(static_cast<BoundedReal>(x[n - step][1] * growth + underflow), -shift);
   }
 }
 
@@ -250,10 +256,12 @@ BernsteinBounds bernsteinOfDescartesPolynomial(const fmpz_poly_t R, slong n) {
 
 void subdivide(const BernsteinBounds& in, slong s, BernsteinBounds* left, BernsteinBounds* right) {
   BernsteinBounds l, r;
-  if (std::is_same_v<BoundedReal, double> || (in.needsWidth == 0 && fitsDouble(in))) {
-    casteljau<DoublePair, double>(in, s, l, r);
+  if (std::is_same_v<BoundedReal, double>) {
+    casteljau<DoublePair, double>(in, s, 0, l, r);
+  } else if (in.needsWidth == 0 && fitsDouble(in)) {
+    casteljau<DoublePair, double>(in, s, DOUBLE_SHIFT, l, r);
   } else {
-    casteljau<ExtendedPair, BoundedReal>(in, s, l, r);
+    casteljau<ExtendedPair, BoundedReal>(in, s, 0, l, r);
   }
   // The ends are copies: they keep their bounds, and an exact 0 stays one.
   const size_t n = in.value.size() - 1;
