@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,56 @@ TEST(Descartes, RefusesRootsCloserThanTheBitsAllowed) {
   intervals.clear();
   EXPECT_TRUE(isolateByDescartes(q.v, 40, budget, intervals));
   EXPECT_EQ(intervals.size(), 2u);
+}
+
+// The coefficients a_i of x^i, i = 0 .. degree, from -1000 to 1000 by the
+// engine's raw output, which the standard fixes on every platform.
+IntPoly randomPolynomial(unsigned seed, int degree) {
+  std::mt19937 random(seed);
+  IntPoly q;
+  for (int i = 0; i <= degree; ++i)
+    fmpz_poly_set_coeff_si(q.v, i, static_cast<long>(random() % 2001) - 1000);
+  return q;
+}
+
+// Whether the interval is exactly (low, high).
+bool hasEnds(const IsolatingInterval& i, double low, double high) {
+  return !i.exact && arf_equal_d(i.low.v, low) && arf_equal_d(i.high.v, high);
+}
+
+TEST(Descartes, IsolatesTheRootsOfARandomPolynomialOfDegree200) {
+  IntPoly q = randomPolynomial(2026, 200);
+  IsolationBudget budget{INT64_C(1) << 34};
+  std::vector<IsolatingInterval> intervals;
+  ASSERT_TRUE(isolateByDescartes(q.v, 4096, budget, intervals));
+  ASSERT_EQ(intervals.size(), 2u);
+  EXPECT_TRUE(hasEnds(intervals[0], 1.0, 1.0625));
+  EXPECT_TRUE(hasEnds(intervals[1], 1.0625, 1.125));
+  for (const IsolatingInterval& i : intervals)
+    EXPECT_EQ(signAt(q.v, i.low.v) * signAt(q.v, i.high.v), -1);
+}
+
+TEST(Descartes, SeparatesTwoRootsTenToTheMinus100Apart) {
+  // x^100 - 2 (1000 x - 1)^2: two roots about 10^-100 apart near 10^-3,
+  // and one near 1.16 and -1.16 each.
+  IntPoly q;
+  fmpz_poly_set_coeff_si(q.v, 100, 1);
+  fmpz_poly_set_coeff_si(q.v, 2, -2000000);
+  fmpz_poly_set_coeff_si(q.v, 1, 4000);
+  fmpz_poly_set_coeff_si(q.v, 0, -2);
+  IsolationBudget budget{INT64_C(1) << 34};
+  std::vector<IsolatingInterval> intervals;
+  ASSERT_TRUE(isolateByDescartes(q.v, 4096, budget, intervals));
+  ASSERT_EQ(intervals.size(), 4u);
+  EXPECT_TRUE(hasEnds(intervals[0], -4.0, 0.0));
+  EXPECT_TRUE(hasEnds(intervals[3], 1.0, 2.0));
+  EXPECT_LE(arf_cmp(intervals[1].high.v, intervals[2].low.v), 0);
+  for (const IsolatingInterval& i : {intervals[1], intervals[2]}) {
+    EXPECT_GT(arf_get_d(i.low.v, ARF_RND_DOWN), 0.000999);
+    EXPECT_LT(arf_get_d(i.high.v, ARF_RND_UP), 0.001001);
+  }
+  for (const IsolatingInterval& i : intervals)
+    EXPECT_EQ(signAt(q.v, i.low.v) * signAt(q.v, i.high.v), -1);
 }
 
 TEST(Descartes, StopsWhenTheBudgetRunsOut) {
