@@ -1,18 +1,22 @@
 // Whole-process timing for the benchmarks: the program started again for
-// every iteration, its standard output discarded.
+// every iteration, its standard output discarded, its peak memory noted.
 #pragma once
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <vector>
 
 // Runs executable with argv (argv[0] first, no terminating null pointer) once
-// per iteration of state and waits for it each time.
+// per iteration of state and waits for it each time. The counter peak_MB is
+// the largest resident memory any of the runs reached.
 inline void runWholeProcess(benchmark::State& state, const char* executable,
                             std::vector<const char*> argv) {
   argv.push_back(nullptr);
+  long peakKilobytes = 0;
   for (auto _ : state) {
     pid_t pid = fork();
     if (pid == 0) {
@@ -22,6 +26,9 @@ inline void runWholeProcess(benchmark::State& state, const char* executable,
       _exit(127);
     }
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    peakKilobytes = std::max(peakKilobytes, usage.ru_maxrss);
   }
+  state.counters["peak_MB"] = static_cast<double>(peakKilobytes) / 1024.0;
 }

@@ -41,6 +41,10 @@ namespace {
 
 // Fewer positions than this are not worth a skip test.
 constexpr int64_t MIN_SKIP_POSITIONS = 32;
+// The Taylor expansion of f costs about d^2 / 2 steps, evaluating a
+// position 3d: a block proved by the Taylor test spans at least d / 2
+// positions (three times what the expansion costs), or it is not tried.
+constexpr int64_t TAYLOR_POSITIONS_PER_DEGREE_DIVISOR = 2;
 // Block widths tried per test, each half the one before.
 constexpr int SKIP_TRIES = 6;
 // Taylor coefficients of f that the first guess of a width needs: up to
@@ -139,7 +143,8 @@ Extended leadingTermWidth(const LeadingTermProof& proof, double xa) {
 
 }  // namespace
 
-// Tries to prove a block [xa, xb] of at least MIN_SKIP_POSITIONS steps, with
+// Tries to prove a block [xa, xb] of at least MIN_SKIP_POSITIONS steps (more
+// at high degrees where the Taylor test is needed), with
 // xb <= upper, on which every computed f, f', f'' keeps the sign in signs
 // and f is never zero. On success xb is the block's last position. Each list
 // is settled by its leading term where that is expected to work (far from
@@ -166,8 +171,11 @@ bool trySkip(SkipPlan& plan, const Derivatives& q, double xa, double upper, doub
       needTaylor = true;
     }
   }
+  Extended fewest = MIN_SKIP_POSITIONS;
   if (needTaylor) {
     if (!plan.taylorEnabled) return false;
+    fewest = std::max<int64_t>(MIN_SKIP_POSITIONS,
+                               plan.taylor[0].degree / TAYLOR_POSITIONS_PER_DEGREE_DIVISOR);
     bool byTaylor[3];
     for (int i = 0; i < 3; ++i)
       byTaylor[i] = checked[i] && !byLeadingTerm[i];
@@ -187,7 +195,7 @@ bool trySkip(SkipPlan& plan, const Derivatives& q, double xa, double upper, doub
       width = extendedMin(
           width, guessTaylorWidth(plan.expansion[i].data(), plan.taylor[i].degree, signs[i]));
     }
-    if (!(extendedFloor(width / step) >= MIN_SKIP_POSITIONS)) return false;
+    if (!(extendedFloor(width / step) >= fewest)) return false;
     if (first < full) expandTaylor(plan, xa, full, byTaylor);
     // At high degrees the terms beyond the third and the allowance, which
     // grows as (|xa| + width)^d, can call for a far narrower block than the
@@ -198,13 +206,13 @@ bool trySkip(SkipPlan& plan, const Derivatives& q, double xa, double upper, doub
       while (!(taylorLoad(plan.taylor[i], plan.expansion[i].data(), xa, width, signs[i]) <
                MAX_GUESSED_LOAD)) {
         width *= 0.5;
-        if (!(extendedFloor(width / step) >= MIN_SKIP_POSITIONS)) return false;
+        if (!(extendedFloor(width / step) >= fewest)) return false;
       }
     }
   }
   for (int attempt = 0; attempt < SKIP_TRIES; ++attempt, width *= 0.5) {
     Extended steps = extendedFloor(width / step);
-    if (!(steps >= MIN_SKIP_POSITIONS)) return false;
+    if (!(steps >= fewest)) return false;
     int64_t positions = static_cast<int64_t>(extendedMin(steps, 0x1p52));
     double end = advanceScanPositions(xa, step, positions);
     if (end > upper) {

@@ -23,7 +23,8 @@ struct SkipPlan {
 // Fills plan for f, f' and f'' of q.
 void prepareSkipPlan(const Derivatives& q, SkipPlan& plan);
 
-// Tries to prove a block [xa, xb] of at least 32 scan positions, with
+// Tries to prove a block [xa, xb] of at least 32 scan positions (half f's
+// degree where the Taylor test is needed, if that is more), with
 // xb <= upper, on which every computed f, f', f'' keeps the sign in signs
 // and f is never zero. On success sets xb to the block's last position and
 // returns true; false proves nothing and leaves xb alone. In the verify

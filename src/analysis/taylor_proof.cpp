@@ -103,9 +103,15 @@ Extended taylorLoad(const TaylorProof& proof, const Extended* taylor, double xa,
                     int sign) {
   int d = proof.degree;
   Extended reach = std::fabs(xa) + width;
+  Extended sum = 0.0;
   Extended allowance = 0.0;
-  for (int i = 0; i <= d; ++i)
+  Extended peak = 0.0;
+  for (int i = 0; i <= d; ++i) {
+    sum = sum * reach + proof.magnitude[i];
     allowance = allowance * reach + proof.errorWeight[i];
+    peak = extendedMax(peak, sum);
+  }
+  if (!(peak <= LARGEST_PARTIAL_SUM)) return INFINITY;
   Extended tail = 0.0;
   if (width > 0.0) {
     for (int k = d; k >= 1; --k)

@@ -48,7 +48,8 @@ inline void derivedTaylorCoefficients(const Extended* taylor, int degree, int de
 // block of the given width from xa, as a share of that value: the terms
 // that pull towards 0 and the rounding allowance, without the test's own
 // guards and margins. A guess of the width to test: a share well below 1
-// is likely to be proved, and a share of 1 or more (or NaN) never is. With
+// is likely to be proved, and a share of 1 or more (or NaN) never is; so it
+// is infinite where taylorProvesSign refuses the partial sums. With
 // width 0 only taylor[0] is read.
 Extended taylorLoad(const TaylorProof& proof, const Extended* taylor, double xa, Extended width,
                     int sign);
