@@ -235,39 +235,43 @@ inline double softMulToDouble(double a, double b) {
 }
 
 // The product rounded to 64 bits is split exactly into two doubles: high,
-// the leading 53 bits of the exact product, and low, the rest up to the
-// 64-bit rounding (up to one unit of high's last place, when the rounding
-// carries). The sum (high + c) + low is then formed in two rounded steps:
-// the first with its exact error t (the larger operand first, chosen on
-// the bits), the second with t folded into low. When t is not 0, high + c
-// was no cancellation, so t + low stays below three units of the sum's
-// last place and its rounding error below 2^-50 units of y's: far inside
-// the margin of isStoredSum.
+// the product rounded to double by the floating-point unit, and low, the
+// difference to the 64-bit rounding, at most one unit of high's last place,
+// from the exact product in a 128-bit integer. The sum (high + c) + low is
+// then formed in two rounded steps: the first with its exact error t, the
+// second with t folded into low. When t is not 0, high + c was no
+// cancellation, so t + low stays below three units of the sum's last place
+// and its rounding error below 2^-50 units of y's: far inside the margin of
+// isStoredSum.
 inline double softMulAddToDouble(double x, double r, double c) {
   using namespace soft_extended_fast;
   uint64_t xb = bitCast<uint64_t>(x);
   uint64_t rb = bitCast<uint64_t>(r);
+  double high = x * r;
   if (isNormal(xb) && isNormal(rb)) {
     Wide p = static_cast<Wide>(significandOf(xb)) * significandOf(rb);
     uint64_t pHigh = static_cast<uint64_t>(p >> 64);
     uint64_t pLow = static_cast<uint64_t>(p);
-    // The leading bit is bit 104 or 105 of p: the 64 bits from there down.
+    // The leading bit is bit 104 or 105 of p: the 64 bits from there down,
+    // rounded (0 after a carry out of them, which the difference below
+    // takes modulo 2^64).
     int carry = static_cast<int>(pHigh >> 41);
     uint64_t leading = (pHigh << (23 - carry)) | (pLow >> (41 + carry));
-    uint64_t lowUnits = (leading & 0x7ff) + roundUp(leading, pLow << (23 - carry));
-    // high a normal double, the unit of low, 2^(exponent - 63), too.
-    uint64_t biased = static_cast<uint64_t>(exponentOf(xb) + exponentOf(rb) + carry + 1023);
+    leading += roundUp(leading, pLow << (23 - carry));
+    // low and high a normal double, the unit of low, 2^(exponent - 63), too.
+    int exponent = exponentOf(xb) + exponentOf(rb) + carry;
+    uint64_t biased = static_cast<uint64_t>(exponent + 1023);
+    uint64_t highBits = bitCast<uint64_t>(high);
     if (biased - 64 < 2047 - 64) {
+      // high's significand in units of low, its exponent exponent or
+      // exponent + 1; in the second case 2^64 of them, 0 modulo 2^64.
+      uint64_t highUnits = significandOf(highBits) << (11 + exponentOf(highBits) - exponent);
+      int64_t lowUnits = static_cast<int64_t>(leading - highUnits);
       uint64_t sign = (xb ^ rb) & SIGN_MASK;
-      uint64_t highBits = sign | (biased << 52) | ((leading >> 11) & FRACTION_MASK);
-      uint64_t cBits = bitCast<uint64_t>(c);
-      bool highFirst = (highBits & ~SIGN_MASK) >= (cBits & ~SIGN_MASK);  // a NaN c: not
-      double big = bitCast<double>(highFirst ? highBits : cBits);
-      double small = bitCast<double>(highFirst ? cBits : highBits);
-      double s = big + small;
-      double t = small - (s - big);
       double unit = bitCast<double>(sign | ((biased - 63) << 52));
-      double low = static_cast<double>(static_cast<int64_t>(lowUnits)) * unit;
+      double low = static_cast<double>(lowUnits) * unit;
+      double s = high + c;
+      double t = sumError(high, c, s);
       double w = t + low;
       double y = s + w;
       if (isStoredSum(y, sumError(s, w, y), t == 0.0)) return y;
