@@ -44,22 +44,7 @@ fi
 rm -rf "${dir:?}/src" "${dir:?}/include" "${dir:?}/lib" "${dir:?}/stamp"
 mkdir -p "$dir/src" "$dir/include/flint" "$dir/lib"
 
-# The source packages come through apt from the Debian archive this machine
-# already uses (the entries signed with Debian's archive key), checked against
-# its signed index; the machine's own apt state stays untouched.
-apt_dir="$dir/src/apt"
-mkdir -p "$apt_dir/sources" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
-for f in $(grep -l '^Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' \
-  /etc/apt/sources.list.d/*.sources); do
-  sed 's/^Types:.*/Types: deb-src/' "$f" >"$apt_dir/sources/$(basename "$f")"
-done
-apt_options=(-o Dir::Etc::SourceList=/dev/null -o APT::Sandbox::User=root -o "Dir::Etc::SourceParts=$apt_dir/sources"
-             -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache" -qq)
-apt-get "${apt_options[@]}" update
-(cd "$dir/src" && apt-get "${apt_options[@]}" source --download-only \
-  "flint=$flint_version" "flint-arb=$arb_version" </dev/null)
-# apt has checked every file against the signed index; dpkg-source applies
-# Debian's patches.
+fetch_debian_sources "$dir/src" "flint=$flint_version" "flint-arb=$arb_version"
 (cd "$dir/src" && dpkg-source -q --no-check -x flint_*.dsc flint &&
   dpkg-source -q --no-check -x flint-arb_*.dsc arb)
 

@@ -18,6 +18,27 @@ build_flint() {
   "$root/scripts/build-flint.sh" "$flint_dir"
 }
 
+# fetch_debian_sources DIR SOURCE=VERSION...: downloads these source
+# packages into DIR through apt, from the Debian archive this machine
+# already uses (the entries signed with Debian's archive key), each file
+# checked against the signed index; the machine's own apt state stays
+# untouched. Unpack them with dpkg-source, which applies Debian's patches.
+fetch_debian_sources() {
+  local dir=$1
+  shift
+  local apt_dir=$dir/apt f
+  mkdir -p "$apt_dir/sources" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
+  for f in $(grep -l '^Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' \
+    /etc/apt/sources.list.d/*.sources); do
+    sed 's/^Types:.*/Types: deb-src/' "$f" >"$apt_dir/sources/$(basename "$f")"
+  done
+  local apt_options=(-o Dir::Etc::SourceList=/dev/null -o APT::Sandbox::User=root
+    -o "Dir::Etc::SourceParts=$apt_dir/sources" -o "Dir::State::Lists=$apt_dir/lists"
+    -o "Dir::Cache=$apt_dir/cache" -qq)
+  apt-get "${apt_options[@]}" update
+  (cd "$dir" && apt-get "${apt_options[@]}" source --download-only "$@" </dev/null)
+}
+
 # configure DIR CMAKE_ARG...: configures DIR with exactly these arguments
 # and the FLINT option.
 configure() {

@@ -4,7 +4,10 @@
 #   1. the test suite compiled to WebAssembly, under node;
 #   2. polyvista.js under node: the golden outputs, and 240 random command
 #      lines against the Linux program, built in build-web-native/, which
-#      alone is configured with the browser build's bin folder;
+#      alone is configured with the browser build's bin folder; likewise
+#      polyvista-exact.js: its golden outputs, its JSON document, and the
+#      same bytes as the Linux program on word-size cases and random
+#      polynomials;
 #   3. the page in Debian's headless Chromium, driven by puppeteer-core from
 #      npm (pinned in tests/web/, without its browser download), against a
 #      static server on 127.0.0.1: report, canvas pixels against
@@ -21,12 +24,13 @@ scripts/build-web.sh
 echo "== Test suite as WebAssembly under node"
 run_ctest build-web
 
-echo "== polyvista.js under node against the golden files and the Linux build"
-# Only the scan programs are built here, so Debian's shared FLINT serves
-# the configuration.
+echo "== polyvista.js and polyvista-exact.js under node against the golden files and the Linux build"
+# polyvista-exact here links Debian's shared FLINT and Arb, the very versions
+# of the static ones.
 configure_without_flint build-web-native -DCMAKE_BUILD_TYPE=Release -DPOLYVISTA_BENCH=OFF \
   -DPOLYVISTA_WEB_BIN="$root/build-web/bin" >/dev/null
-cmake --build build-web-native -j"$jobs" --target polyvista polyvista-snapshot polyvista_web_tests
+cmake --build build-web-native -j"$jobs" --target polyvista polyvista-snapshot polyvista_web_tests \
+  polyvista-exact polyvista_web_exact_tests
 run_ctest build-web-native -L web
 
 echo "== The page in headless Chromium"

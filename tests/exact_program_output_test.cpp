@@ -1,8 +1,11 @@
 // Runs the built polyvista-exact and compares the bytes it writes: the
 // report and audit on standard output, reasons and warnings on standard
-// error, and the exit codes 0 (run), 2 (refused).
+// error, and the exit codes 0 (run), 2 (refused). Built with
+// POLYVISTA_LAUNCHER, it runs the browser build's polyvista-exact.js under
+// node instead.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -10,9 +13,26 @@
 
 #include "child_process.h"
 
+#ifndef POLYVISTA_LAUNCHER
+#define POLYVISTA_LAUNCHER ""
+#endif
+
 namespace {
 
 const std::string GOLDEN = POLYVISTA_GOLDEN_DIR;
+const std::string LAUNCHER = POLYVISTA_LAUNCHER;
+
+// A text as the program writes it: a launched program calls itself by its
+// file's name (polyvista-exact.js), the texts here say "polyvista-exact".
+std::string calledAs(std::string text) {
+  if (LAUNCHER.empty()) return text;
+  const std::string name = std::filesystem::path(POLYVISTA_EXACT_EXECUTABLE).filename().string();
+  const std::string own = "polyvista-exact ";
+  for (size_t at = text.find(own); at != std::string::npos;
+       at = text.find(own, at + name.size() + 1))
+    text.replace(at, own.size(), name + " ");
+  return text;
+}
 
 std::string readGolden(const std::string& name) {
   std::ifstream in(GOLDEN + "/" + name, std::ios::binary);
@@ -21,7 +41,9 @@ std::string readGolden(const std::string& name) {
 
 ChildRun runExact(std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), "polyvista-exact");
-  return runChild(POLYVISTA_EXACT_EXECUTABLE, arguments);
+  ChildSetup setup;
+  setup.launcher = LAUNCHER;
+  return runChild(POLYVISTA_EXACT_EXECUTABLE, arguments, setup);
 }
 
 std::string joined(const std::vector<std::string>& arguments) {
@@ -31,9 +53,9 @@ std::string joined(const std::vector<std::string>& arguments) {
   return text;
 }
 
-const char* const HINT =
+const std::string HINT = calledAs(
     "Anwendung: polyvista-exact <Koeffizientenliste> [optionen]\r\n"
-    "           mehr Information mit polyvista-exact /?\r\n";
+    "           mehr Information mit polyvista-exact /?\r\n");
 
 TEST(ExactProgramOutput, FourfoldZeroWithTheAuditOfTwentyOneRows) {
   ChildRun run = runExact({"1", "-4", "6", "-4", "1", "--audit"});
@@ -474,7 +496,7 @@ TEST(ExactProgramOutput, TextbookExercises) {
 }
 
 TEST(ExactProgramOutput, OwnHelpWhereverTheHelpSwitchStands) {
-  const std::string help = readGolden("exact_help.txt");
+  const std::string help = calledAs(readGolden("exact_help.txt"));
   for (const std::vector<std::string>& arguments :
        std::vector<std::vector<std::string>>{{"/?"}, {"--help"}, {"1", "0", "--help", "/x"}}) {
     ChildRun run = runExact(arguments);

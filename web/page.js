@@ -2,8 +2,8 @@
 // with the command line typed into the input line, each run in a Web Worker
 // of its own (worker.js), shows what the program writes as text and its
 // window on the canvas, and sends the canvas's keys and wheel notches to
-// the program. The command line is kept in the page's address (#1 0 -4 /1),
-// so that a link reproduces a graph.
+// the program. The program's name and the command line are kept in the
+// page's address (#polyvista 1 0 -4 /1), so that a link reproduces a graph.
 //
 // State for scripts and tests: body's data-state is "loading", "ready",
 // "running" (the program computes), "waiting" (it shows its window and
@@ -11,10 +11,16 @@
 // frames of the run and data-frame-time holds performance.now() of the last.
 'use strict';
 
-// The programs the page offers; with more than one, a choice appears.
+// The programs the page offers, the first one chosen at the start; with
+// more than one, a choice appears.
 const PROGRAMS = [
+  {name: 'polyvista-exact', label: 'Exakt', script: 'polyvista-exact-web.js',
+    wasm: 'polyvista-exact-web.wasm'},
   {name: 'polyvista', label: 'Suchlauf', script: 'polyvista-web.js', wasm: 'polyvista-web.wasm'},
 ];
+// A link that names no program is polyvista's: the page offered no other
+// when such links were made.
+const UNNAMED_LINK_PROGRAM = 'polyvista';
 
 // Runs longer than this show the progress and the stop button.
 const PROGRESS_DELAY_MS = 200;
@@ -145,17 +151,26 @@ function compile(program) {
 
 // The address keeps the command line readable: only what a link cannot
 // hold is escaped.
-function addressFor(line) {
-  return '#' + encodeURI(line).replace(/#/g, '%23');
+function addressFor(program, line) {
+  return '#' + encodeURI(`${program.name} ${line}`).replace(/#/g, '%23');
 }
 
-function lineFromAddress() {
-  const text = location.hash.slice(1);
+// The program and the command line of the address: {index, line}.
+function runFromAddressText() {
+  let text = location.hash.slice(1);
   try {
-    return decodeURIComponent(text);
+    text = decodeURIComponent(text);
   } catch (e) {
-    return text;
+    // kept as it stands
   }
+  const named = PROGRAMS.findIndex((p) => text === p.name || text.startsWith(`${p.name} `));
+  if (named >= 0) return {index: named, line: text.slice(PROGRAMS[named].name.length + 1)};
+  return {index: PROGRAMS.findIndex((p) => p.name === UNNAMED_LINK_PROGRAM), line: text};
+}
+
+function chooseProgram(index) {
+  page.program.selectedIndex = index;
+  page.programName.textContent = selectedProgram().name;
 }
 
 function endRun(state, text) {
@@ -272,8 +287,10 @@ function takeWorker(program) {
 async function startRun() {
   if (current) endRun('stopped', TEXTS.stopped);
   const line = page.input.value.trim();
-  if (location.hash !== addressFor(line)) history.pushState(null, '', addressFor(line));
   const program = selectedProgram();
+  if (location.hash !== addressFor(program, line)) {
+    history.pushState(null, '', addressFor(program, line));
+  }
   const run = {worker: null, textBytes: [], frames: 0, ended: false, windowOpen: false,
     busySince: performance.now(), timer: 0};
   current = run;
@@ -370,14 +387,17 @@ function savePicture() {
 
 function runFromAddress() {
   if (!location.hash) return;
-  page.input.value = lineFromAddress();
+  const {index, line} = runFromAddressText();
+  chooseProgram(index);
+  page.input.value = line;
   startRun();
 }
 
 function setUp() {
   for (const program of PROGRAMS) page.program.add(new Option(program.label, program.name));
   page.program.hidden = PROGRAMS.length < 2;
-  page.program.onchange = () => { page.programName.textContent = selectedProgram().name; };
+  chooseProgram(location.hash ? runFromAddressText().index : 0);
+  page.program.onchange = () => chooseProgram(page.program.selectedIndex);
   if (typeof Worker === 'undefined' || typeof WebAssembly === 'undefined') {
     say(TEXTS.noWorker);
     setState('failed');

@@ -71,7 +71,9 @@ double roundDyadic(const arf_t v, Rounding mode) {
     }
     if (increment) fmpz_add_ui(m.v, m.v, 1);
   }
-  double magnitude = std::ldexp(static_cast<double>(fmpz_get_ui(m.v)), static_cast<int>(ulp));
+  // M has at most 54 bits, more than a 32-bit word holds; a double holds it
+  // exactly.
+  double magnitude = std::ldexp(fmpz_get_d(m.v), static_cast<int>(ulp));
   if (std::isinf(magnitude)) return beyondLargest(mode, negative);
   if (magnitude == 0.0) return 0.0;
   return negative ? -magnitude : magnitude;

@@ -159,10 +159,12 @@ void takePrimePower(fmpz_t s, fmpz_t d, const fmpz_t p, ulong e) {
 }
 
 // D = s^2 d with d squarefree, for D > 0. After the small primes, a
-// cofactor that is neither a square nor at most one word long would have to
-// be factored in full: false then.
+// cofactor that is neither a square nor at most 64 bits long would have to
+// be factored in full: false then. The bound is fixed, not the word size,
+// so that every build gives the same forms.
 bool splitSquare(const fmpz_t D, fmpz_t s, fmpz_t d) {
   constexpr ulong SMALL_PRIMES = 200;
+  constexpr flint_bitcnt_t MAX_FACTORED_COFACTOR_BITS = 64;
   fmpz_one(s);
   fmpz_one(d);
   fmpz_factor_t found;
@@ -180,7 +182,7 @@ bool splitSquare(const fmpz_t D, fmpz_t s, fmpz_t d) {
     fmpz_mul(s, s, root.v);
     return true;
   }
-  if (fmpz_bits(cofactor.v) > FLINT_BITS) return false;
+  if (fmpz_bits(cofactor.v) > MAX_FACTORED_COFACTOR_BITS) return false;
   fmpz_factor_t rest;
   fmpz_factor_init(rest);
   fmpz_factor(rest, cofactor.v);

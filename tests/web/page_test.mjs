@@ -37,10 +37,11 @@ function goldenText(file) {
   return utf8.toString('utf8').replace(/\r\n/g, '\n');
 }
 
-// polyvista-snapshot's picture for the arguments after typing keys.
-function snapshot(keys, args) {
+// polyvista-snapshot's picture for the arguments after typing keys;
+// options go before them (--exact: polyvista-exact's window).
+function snapshot(keys, args, options = []) {
   const file = path.join(scratch, `snapshot-${fs.readdirSync(scratch).length}.png`);
-  execFileSync(snapshotProgram, [file, keys, ...args]);
+  execFileSync(snapshotProgram, [...options, file, keys, ...args]);
   return file;
 }
 
@@ -73,8 +74,8 @@ function pixelsDiffering(page, pngFile) {
   }, data);
 }
 
-async function checkPicture(page, name, keys, args) {
-  const differing = await pixelsDiffering(page, snapshot(keys, args));
+async function checkPicture(page, name, keys, args, options = []) {
+  const differing = await pixelsDiffering(page, snapshot(keys, args, options));
   check(name, differing === 0, `${differing} pixels differ`);
 }
 
@@ -86,6 +87,9 @@ async function typedRun(page, url) {
   const args = ['-1', '3', '0', '-3.5', '/1', '/2', '/3'];
   await page.goto(url);
   check('the page loads and is ready', await waitForState(page, ['ready', 'failed']) === 'ready');
+  check('"Exakt" is chosen at the start', await page.$eval('#program', (e) => e.value) ===
+      'polyvista-exact');
+  await page.select('#program', 'polyvista');
   await page.type('#arguments', args.join(' '));
   await page.keyboard.press('Enter');
   await waitForFrames(page, 1);
@@ -93,7 +97,7 @@ async function typedRun(page, url) {
       await reportOf(page));
   check('the title is the heading', await page.$eval('h1', (e) => e.textContent) === 'polyvista');
   check('the address holds the command line',
-      decodeURIComponent(new URL(page.url()).hash) === `#${args.join(' ')}`, page.url());
+      decodeURIComponent(new URL(page.url()).hash) === `#polyvista ${args.join(' ')}`, page.url());
   await checkPicture(page, 'the canvas shows the window', '', args);
 
   await page.keyboard.press('+');
@@ -170,6 +174,7 @@ async function stoppedRun(page, url) {
       '-8752948036761600000 2432902008176640000 /i 0,21';
   await page.goto(url);
   await waitForState(page, ['ready']);
+  await page.select('#program', 'polyvista');
   await page.type('#arguments', wilkinson);
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => !document.getElementById('stop').hidden, {timeout: 5000});
@@ -198,10 +203,42 @@ async function phoneRun(page, url) {
   await checkPicture(page, 'the "+" button works like the key', '+', ['1', '0', '-4']);
 }
 
+// "Exakt", chosen at the start: the certified report with the exact forms,
+// and polyvista-exact's marked graph.
+async function exactRun(page, url) {
+  const args = ['1', '0', '-2', '0', '0'];
+  await page.goto(url);
+  await waitForState(page, ['ready']);
+  await page.type('#arguments', args.join(' '));
+  await page.keyboard.press('Enter');
+  await waitForFrames(page, 1);
+  const points = [
+    ' Nullstelle  -1.414213562373095 = -sqrt(2)',
+    '    Minimum  -1 (y = -1)',
+    ' Wendepunkt  -0.5773502691896257 = -sqrt(3)/3 (y = -0.5555555555555556 = -5/9)',
+    ' doppelte Nullstelle     Maximum   0',
+    ' Wendepunkt   0.5773502691896257 = sqrt(3)/3 (y = -0.5555555555555556 = -5/9)',
+    '    Minimum   1 (y = -1)',
+    ' Nullstelle   1.414213562373095 = sqrt(2)',
+  ];
+  const report = await reportOf(page);
+  check('"Exakt" shows the seven points with their exact forms',
+      report.includes(`    Alle reellen Punkte\n\n${points.join('\n')}\n`), report);
+  check('"Exakt" shows the curve sketch',
+      report.includes(' Wertebereich                   y >= -1\n'), report);
+  check('the address names the program',
+      decodeURIComponent(new URL(page.url()).hash) === `#polyvista-exact ${args.join(' ')}`,
+      page.url());
+  await checkPicture(page, 'the canvas shows the marked graph', '', args, ['--exact']);
+  await page.focus('#screen');
+  await page.keyboard.press('q');
+  check('"q" ends the exact run', await waitForState(page, ['ended', 'failed']) === 'ended');
+}
+
 const server = await serveFolder(site);
 const chromium = await launchBrowser();
 try {
-  for (const part of [typedRun, linkedRun, textRuns, stoppedRun, phoneRun]) {
+  for (const part of [typedRun, linkedRun, textRuns, stoppedRun, phoneRun, exactRun]) {
     const page = await chromium.browser.newPage();
     page.on('pageerror', (e) => check(`no script error in ${part.name}`, false, e.message));
     try {
