@@ -115,10 +115,11 @@ cp "$flint"/*.h "$dir/include/flint/"
 compile_list "$flint" "$src/flint-list.txt" "$src/flint-obj" -I. -I"$dir/include"
 "$ar" rcs "$dir/lib/libflint.a" "$src"/flint-obj/*.o
 
+# Arb; with 32-bit words its arf_set_d goes through MPFR.
 arb=$src/flint-arb
 cp "$arb"/*.h "$dir/include/flint/"
-compile_list "$arb" "$here/arb-sources.txt" "$src/arb-obj" -I. -I"$dir/include" \
-  -I"$dir/include/flint"
+{ cat "$here/arb-sources.txt"; echo arf/set_mpfr.c; } >"$src/arb-list.txt"
+compile_list "$arb" "$src/arb-list.txt" "$src/arb-obj" -I. -I"$dir/include" -I"$dir/include/flint"
 "$ar" rcs "$dir/lib/libflint-arb.a" "$src"/arb-obj/*.o
 
 rm -rf "$src"

@@ -8,6 +8,7 @@
 // POLYVISTA_LAUNCHER (node) and POLYVISTA_REFERENCE_EXACT_EXECUTABLE.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,6 +18,16 @@
 namespace {
 
 using CommandLine = std::vector<std::string>;
+
+// A launched program calls itself by its file's name (polyvista-exact.js)
+// in the usage lines of a refusal.
+std::string withOwnName(std::string text) {
+  const std::string name = std::filesystem::path(POLYVISTA_EXACT_EXECUTABLE).filename().string();
+  const std::string own = "polyvista-exact";
+  for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + own.size()))
+    text.replace(at, name.size(), own);
+  return text;
+}
 
 void expectSameRun(const CommandLine& arguments) {
   CommandLine argv = arguments;
@@ -29,21 +40,25 @@ void expectSameRun(const CommandLine& arguments) {
   for (const std::string& a : arguments)
     line += a + " ";
   EXPECT_EQ(web.out, native.out) << line;
-  EXPECT_EQ(web.err, native.err) << line;
+  EXPECT_EQ(withOwnName(web.err), native.err) << line;
   EXPECT_EQ(web.exitCode, native.exitCode) << line;
 }
 
 // x^degree followed by the given lower coefficients, zeros between.
 CommandLine withDegree(size_t degree, const CommandLine& lowest) {
-  CommandLine c(degree + 1 - lowest.size(), "0");
-  c.front() = "1";
+  CommandLine c{"1"};
+  c.resize(degree + 1 - lowest.size(), "0");
   c.insert(c.end(), lowest.begin(), lowest.end());
   return c;
 }
 
-// 1 + 2^-1000 and 2 + 2^-1000 in hexadecimal, exactly.
-std::string justAbove(const std::string& whole) {
-  return "0x" + whole + "." + std::string(249, '0') + "1";
+// sign (whole + 2^-1000) in hexadecimal, exactly.
+std::string justAbove(const char* sign, char whole) {
+  std::string text(sign);
+  text.append("0x").push_back(whole);
+  text.push_back('.');
+  text.append(249, '0').push_back('1');
+  return text;
 }
 
 TEST(ExactCross, WordSizeCases) {
@@ -54,11 +69,10 @@ TEST(ExactCross, WordSizeCases) {
       {"1e300", "0", "-2e300", "0", "1e300", "--json"},
       withDegree(200, {"-1"}),
       withDegree(200, {"-2", "0"}),
-      withDegree(200, {"3", "-1", "--json"}),
       // Zeros 2^-1000 apart: x (x - 2^-1000), and (x - 1) (x - 1 - 2^-1000).
       {"1", "-0x1p-1000", "0"},
-      {"1", "-" + justAbove("2"), justAbove("1")},
-      {"1", "-" + justAbove("2"), justAbove("1"), "--json"},
+      {"1", justAbove("-", '2'), justAbove("", '1')},
+      {"1", justAbove("-", '2'), justAbove("", '1'), "--json"},
       // The refusals: beyond the degree limit, and zeros closer than
       // 2^-4096 of their size: x^20 - 2 (2^500 x - 1)^2.
       withDegree(1001, {"-1"}),
@@ -69,6 +83,8 @@ TEST(ExactCross, WordSizeCases) {
       {"0x1p-1074", "-1", "/i", "-1,1e300"},
       {"1.7976931348623157e308", "-4.9e-324"},
   };
+  cases.push_back(withDegree(200, {"3", "-1"}));
+  cases.back().push_back("--json");
   for (const CommandLine& c : cases)
     expectSameRun(c);
 }
@@ -94,7 +110,7 @@ TEST(ExactCross, RandomPolynomials) {
           c.push_back(std::to_string(k));
       }
     }
-    if (c.front() == "0") c.front() = "1";
+    if (c.front() == "0") c.front() = std::string(1, '1');
     if (coin(random)) c.push_back("--json");
     if (coin(random)) c.insert(c.end(), {"/i", "-2,3"});
     expectSameRun(c);

@@ -1,13 +1,13 @@
 // The certified results as JSON.
 #include "exact/exact_json.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 
 #include "exact/point_labels.h"
 #include "exact/verdict_names.h"
+#include "platform/number_text.h"
 #include "platform/text_output.h"
 
 namespace {
@@ -122,9 +122,7 @@ std::string jsonNumber(double x) {
   if (std::isinf(x)) return x > 0 ? "1e999" : "-1e999";
   // A negative zero written "-0" would read back as the integer 0.
   if (x == 0.0 && std::signbit(x)) return "-0.0";
-  char buffer[32];
-  std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, x);
-  return std::string(buffer, r.ptr);
+  return shortestNumberText(x);
 }
 
 std::string jsonString(const std::string& cp850) {

@@ -28,6 +28,56 @@ int formatNumberInto(double x, char* out) {
 #endif
 }
 
+#ifndef POLYVISTA_HAVE_FLOAT_CHARCONV
+namespace {
+
+// A value of these significant digits (d1 d2 ...) times 10^exponent /
+// 10^(count - 1) that has decimals, positionally.
+std::string positionalFraction(const std::string& digits, int exponent) {
+  if (exponent >= 0) {
+    const size_t point = static_cast<size_t>(exponent) + 1;
+    return digits.substr(0, point) + "." + digits.substr(point);
+  }
+  return "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+}
+
+}  // namespace
+#endif
+
+std::string shortestNumberText(double x) {
+#ifdef POLYVISTA_HAVE_FLOAT_CHARCONV
+  char buffer[NUMBER_TEXT_CAPACITY];
+  std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, x);
+  return std::string(buffer, r.ptr);
+#else
+  // A standard library without floating-point to_chars: the fewest digits
+  // of printf's exponent form that read back as x, then the shorter form.
+  // A whole number is written positionally with all its digits, as
+  // to_chars does.
+  char buffer[400];
+  int count = 1;
+  for (; count < 17; ++count) {
+    std::snprintf(buffer, sizeof buffer, "%.*e", count - 1, x);
+    if (std::strtod(buffer, nullptr) == x) break;
+  }
+  std::snprintf(buffer, sizeof buffer, "%.*e", count - 1, x);
+  const std::string exponentForm = buffer;
+  const size_t e = exponentForm.find('e');
+  const int exponent = std::atoi(exponentForm.c_str() + e + 1);
+  const bool negative = exponentForm[0] == '-';
+  std::string digits = exponentForm.substr(negative ? 1 : 0, e - (negative ? 1 : 0));
+  digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+  std::string positional;
+  if (exponent >= count - 1) {
+    std::snprintf(buffer, sizeof buffer, "%.0f", x);
+    positional = buffer;
+  } else {
+    positional = (negative ? "-" : "") + positionalFraction(digits, exponent);
+  }
+  return positional.size() <= exponentForm.size() ? positional : exponentForm;
+#endif
+}
+
 std::string formatNumber(double x) {
   char buffer[NUMBER_TEXT_CAPACITY];
   int length = formatNumberInto(x, buffer);

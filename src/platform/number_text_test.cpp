@@ -78,6 +78,33 @@ TEST(FormatNumber, SameTextMeansSixteenDigits) {
   EXPECT_TRUE(sameNumberText(0.1 + 0.2, 0.3));
 }
 
+// The shortest digits, positional unless the exponent form is shorter
+// (a tie keeps the positional form: 0.000123 against 1.23e-04).
+TEST(ShortestNumberText, WorkedExamples) {
+  const struct {
+    double x;
+    const char* text;
+  } cases[] = {
+      {0.0, "0"},
+      {0.1, "0.1"},
+      {-2.5, "-2.5"},
+      {100.0, "100"},
+      {12345.0, "12345"},
+      {0.000123, "0.000123"},
+      {1.5e-7, "1.5e-07"},
+      {0.1 + 0.2, "0.30000000000000004"},
+      {1e15, "1e+15"},
+      {1e16, "1e+16"},
+      {123456789012345680000.0, "1.2345678901234568e+20"},
+      {1.7976931348623157e308, "1.7976931348623157e+308"},
+      {5e-324, "5e-324"},
+      {-1.4142135623730951, "-1.4142135623730951"},
+      {4294967296.0, "4294967296"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(shortestNumberText(c.x), c.text) << c.text;
+}
+
 struct ParseCase {
   const char* text;
   double value;
