@@ -35,7 +35,9 @@ std::string formatNumberPositional(double x);
 // The shortest text that reads back as the finite x, as std::to_chars
 // writes it without a format: the fewest significant digits, positional
 // or in exponent form (a sign and at least two exponent digits), whichever
-// is shorter, positional on a tie (0.1, 100, 1e+16, 1.5e-07, 5e-324).
+// is shorter, positional on a tie (0.1, 100, 1e+16, 1.5e-07, 5e-324); a
+// whole number written positionally shows all its digits
+// (123456789012345683968).
 std::string shortestNumberText(double x);
 
 // True when formatNumber(a) and formatNumber(b) are the same text.
