@@ -7,9 +7,10 @@
 # libflint.a, libflint-arb.a).
 # No configure runs: under emscripten GMP's alone takes minutes. Its results
 # are checked in instead (scripts/wasm/: config.h of GMP and MPFR,
-# flint-config.h), and so are the lists of files the programs link
-# (scripts/wasm/gmp-sources.txt, mpfr-sources.txt; FLINT and Arb share
-# scripts/flint-sources.txt and arb-sources.txt with the Linux build). Each
+# flint-config.h), and so are the lists of files to compile
+# (scripts/wasm/gmp-sources.txt, mpfr-sources.txt: the whole libraries;
+# FLINT and Arb share the lists of the files the programs link,
+# scripts/flint-sources.txt and arb-sources.txt, with the Linux build). Each
 # file is compiled by the very clang and flags emcc uses, called directly,
 # in parallel. GMP's tables come from its generators, compiled for this
 # machine.
