@@ -27,10 +27,8 @@ constexpr int MAX_NEWTON_STEPS = 40;
 // Beyond this factor over the bits asked for, a higher precision does not
 // help the iteration any more: it does not settle because it started too far.
 constexpr slong MAX_PRECISION_FACTOR = 8;
-// The iteration's first precision (two words: most cancellation fits), and the accuracy of a step
-// below which rounding noise swamps it.
+// The iteration's first precision (two words: most cancellation fits).
 constexpr slong FIRST_NEWTON_PRECISION = 128;
-constexpr slong NOISE_BITS = 8;
 
 // How many leading bits of the root r fixes: log2 of the larger magnitude
 // of its ends over its width, rounded as canNarrow measures it.
