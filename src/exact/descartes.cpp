@@ -32,11 +32,18 @@ struct Search {
   IsolationBudget& budget;
 };
 
-// Charges the budget for one Taylor shift of P; false when it has run out.
-bool chargeShift(IsolationBudget& budget, const fmpz_poly_t P) {
-  int64_t length = fmpz_poly_length(P);
-  int64_t limbs = std::abs(fmpz_poly_max_bits(P)) / 64 + 1;
-  budget.limbAdditions -= length * length * limbs;
+// Charges the budget for one Taylor shift of P by a number of shiftBits
+// bits; false when it has run out. Horner's scheme makes n^2 / 2 additions
+// on n coefficients of b bits that grow by up to shiftBits bits a step, about
+// n^2 (b + n shiftBits / 2) / 64 limb additions; FLINT's divide-and-conquer
+// shift costs in proportion to that. Each addition also costs about as much
+// as SHIFT_OVERHEAD_LIMBS limb additions whatever its size, which dominates
+// for small coefficients. MAX_ISOLATION_WORK holds the time per unit.
+bool chargeShift(IsolationBudget& budget, const fmpz_poly_t P, int64_t shiftBits = 1) {
+  constexpr int64_t SHIFT_OVERHEAD_LIMBS = 4;
+  const int64_t length = fmpz_poly_length(P);
+  const int64_t bits = std::abs(fmpz_poly_max_bits(P)) + length * shiftBits / 2;
+  budget.limbAdditions -= length * length * (bits / 64 + SHIFT_OVERHEAD_LIMBS);
   return budget.limbAdditions >= 0;
 }
 
@@ -89,7 +96,7 @@ long exactVariations(Search& search, Node& node) {
   fmpz_poly_set(P.v, search.top.v);
   scaleArgument(P.v, -node.k);
   if (!fmpz_is_zero(node.c.v)) {
-    if (!chargeShift(search.budget, P.v)) return -1;
+    if (!chargeShift(search.budget, P.v, static_cast<int64_t>(fmpz_bits(node.c.v)))) return -1;
     fmpz_poly_taylor_shift(P.v, P.v, node.c.v);
   }
   fmpz_poly_reverse(R.v, P.v, search.n + 1);
