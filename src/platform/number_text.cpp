@@ -38,7 +38,9 @@ std::string positionalFraction(const std::string& digits, int exponent) {
     const size_t point = static_cast<size_t>(exponent) + 1;
     return digits.substr(0, point) + "." + digits.substr(point);
   }
-  return "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+  std::string text = "0.";
+  text.append(static_cast<size_t>(-exponent - 1), '0');
+  return text.append(digits);
 }
 
 }  // namespace
@@ -72,7 +74,10 @@ std::string shortestNumberText(double x) {
     std::snprintf(buffer, sizeof buffer, "%.0f", x);
     positional = buffer;
   } else {
-    positional = (negative ? "-" : "") + positionalFraction(digits, exponent);
+    // Appended rather than "-" + string: GCC 12 warns falsely (-Wrestrict)
+    // about the inlined insert of the latter.
+    positional = negative ? "-" : "";
+    positional += positionalFraction(digits, exponent);
   }
   return positional.size() <= exponentForm.size() ? positional : exponentForm;
 #endif
