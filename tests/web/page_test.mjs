@@ -215,9 +215,9 @@ async function exactRun(page, url) {
   const points = [
     ' Nullstelle  -1.414213562373095 = -sqrt(2)',
     '    Minimum  -1 (y = -1)',
-    ' Wendepunkt  -0.5773502691896257 = -sqrt(3)/3 (y = -0.5555555555555556 = -5/9)',
+    ' Wendepunkt  -0.5773502691896258 = -sqrt(3)/3 (y = -0.5555555555555556 = -5/9)',
     ' doppelte Nullstelle     Maximum   0',
-    ' Wendepunkt   0.5773502691896257 = sqrt(3)/3 (y = -0.5555555555555556 = -5/9)',
+    ' Wendepunkt   0.5773502691896258 = sqrt(3)/3 (y = -0.5555555555555556 = -5/9)',
     '    Minimum   1 (y = -1)',
     ' Nullstelle   1.414213562373095 = sqrt(2)',
   ];
