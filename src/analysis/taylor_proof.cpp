@@ -60,6 +60,22 @@ const Extended ROUND_UP = Extended(1.0) + 0x1p-62;
 const Extended LEAST_TEST_ROUNDING_SHARE = 0x1p-56;
 const Extended TEST_ROUNDING_SHARE_PER_TERM = 0x1p-62;
 
+// The allowance for the roundings of the evaluation over |x| <= reach: the
+// error weights summed like the magnitudes. False when a partial sum of the
+// magnitudes passes LARGEST_PARTIAL_SUM (or is NaN), where the bound no
+// longer holds.
+inline bool roundingAllowance(const TaylorProof& proof, Extended reach, Extended& allowance) {
+  Extended sum = 0.0;
+  Extended peak = 0.0;
+  allowance = 0.0;
+  for (int i = 0; i <= proof.degree; ++i) {
+    sum = sum * reach + proof.magnitude[i];
+    allowance = allowance * reach + proof.errorWeight[i];
+    peak = extendedMax(peak, sum);
+  }
+  return peak <= LARGEST_PARTIAL_SUM;
+}
+
 }  // namespace
 
 void prepareTaylorProof(const Polynomial& p, int derivations, TaylorProof& proof) {
@@ -103,15 +119,8 @@ Extended taylorLoad(const TaylorProof& proof, const Extended* taylor, double xa,
                     int sign) {
   int d = proof.degree;
   Extended reach = std::fabs(xa) + width;
-  Extended sum = 0.0;
   Extended allowance = 0.0;
-  Extended peak = 0.0;
-  for (int i = 0; i <= d; ++i) {
-    sum = sum * reach + proof.magnitude[i];
-    allowance = allowance * reach + proof.errorWeight[i];
-    peak = extendedMax(peak, sum);
-  }
-  if (!(peak <= LARGEST_PARTIAL_SUM)) return INFINITY;
+  if (!roundingAllowance(proof, reach, allowance)) return INFINITY;
   Extended tail = 0.0;
   if (width > 0.0) {
     for (int k = d; k >= 1; --k)
@@ -125,15 +134,8 @@ bool taylorProvesSign(const TaylorProof& proof, const Extended* taylor, double x
   int d = proof.degree;
   Extended width = (Extended(xb) - xa) * ROUND_UP;
   Extended reach = (std::fabs(xa) + width) * ROUND_UP;
-  Extended sum = 0.0;
   Extended allowance = 0.0;
-  Extended peak = 0.0;
-  for (int i = 0; i <= d; ++i) {
-    sum = sum * reach + proof.magnitude[i];
-    allowance = allowance * reach + proof.errorWeight[i];
-    peak = extendedMax(peak, sum);
-  }
-  if (!(peak <= LARGEST_PARTIAL_SUM)) return false;
+  if (!roundingAllowance(proof, reach, allowance)) return false;
   // Terms of the block's sign only add to the margin (t >= 0).
   Extended tail = 0.0;
   for (int k = d; k >= 1; --k)
