@@ -184,6 +184,18 @@ std::string shown(const std::vector<std::string>& line) {
   return text;
 }
 
+// Wine on a loaded machine now and then fails to start a program: the
+// launcher ends with exit code 1 before the program has written a byte.
+// Every line here makes the program write something, so such a run is
+// started once more; a fault of the program itself shows again.
+ChildRun rerunIfNotStarted(ChildRun run, const std::vector<std::string>& line,
+                           const ChildSetup& launched) {
+  if (run.exitCode != 1 || !run.out.empty() || !run.err.empty()) return run;
+  std::printf("the launcher wrote nothing and ended with 1; started again: %s\n",
+              shown(line).c_str());
+  return runChild(POLYVISTA_EXECUTABLE, line, launched);
+}
+
 TEST(CrossBuiltProgram, WritesTheSameBytesAsThisBuild) {
   Random random(20150501);
   std::vector<std::vector<std::string>> lines;
@@ -200,7 +212,8 @@ TEST(CrossBuiltProgram, WritesTheSameBytesAsThisBuild) {
       started.push_back(startChild(POLYVISTA_EXECUTABLE, lines[i], launched));
     for (size_t i = first; i < end; ++i) {
       const std::vector<std::string>& line = lines[i];
-      const ChildRun crossBuilt = finishChild(started[i - first]);
+      const ChildRun crossBuilt =
+          rerunIfNotStarted(finishChild(started[i - first]), line, launched);
       // This build's program is called by the cross-built one's name.
       const ChildRun reference = runChild(POLYVISTA_REFERENCE_EXECUTABLE, line);
       EXPECT_EQ(crossBuilt.out, reference.out) << shown(line);
