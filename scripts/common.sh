@@ -47,13 +47,31 @@ configure() {
   configure_without_flint "$dir" "$flint_option" "$@"
 }
 
+# Native builds compile through ccache where it is installed. The stages
+# build the same programs in several directories (the Linux programs that
+# build-wine/, build-arm64-host/ and build-web-native/ compare the cross-built
+# ones with are the release stage's sources with the same flags), and the
+# cache compiles each object once. Paths are hashed relative to the
+# repository, so that the build directory does not matter.
+export CCACHE_BASEDIR=$root
+compiler_cache() {
+  command -v ccache >/dev/null || return 0
+  case " $* " in
+    *CMAKE_TOOLCHAIN_FILE*) return 0 ;;  # a cross build compiles its own sources once
+  esac
+  echo -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+}
+
 # configure_without_flint DIR CMAKE_ARG...: configures DIR with exactly these
-# arguments, for a build that has no certified program (the Windows cross
-# build). A directory last configured with other arguments starts from a
-# fresh cache, so that no option of an earlier run stays behind in it.
+# arguments (and the compiler cache), for a build that has no certified
+# program (the Windows cross build). A directory last configured with other
+# arguments starts from a fresh cache, so that no option of an earlier run
+# stays behind in it.
 configure_without_flint() {
   local dir=$1
   shift
+  # shellcheck disable=SC2046 # the cache options are two words or none
+  set -- "$@" $(compiler_cache "$@")
   local record=$dir/configured-with fresh=()
   if [ "$(cat "$record" 2>/dev/null)" != "$*" ]; then
     fresh=(--fresh)

@@ -14,7 +14,7 @@ arm64_packages=(
 )
 web_packages=(cmake make emscripten nodejs chromium python3 libc-bin)
 packages=(
-  g++ cmake make pkg-config
+  g++ cmake make pkg-config ccache
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   libsdl2-dev libpng-dev zlib1g-dev
