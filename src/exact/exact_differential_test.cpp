@@ -1,5 +1,5 @@
 // The certified analysis against a second, independent certified path:
-// Sturm sequences and exact rational arithmetic (FLINT's fmpq), no ball
+// Sturm sequences and exact integer arithmetic (FLINT's fmpz), no ball
 // arithmetic, no Descartes' rule, no squarefree factorisation routine.
 // A few hundred random polynomials with multiple, close and rational roots,
 // and a few of high degree with random coefficients.
@@ -154,8 +154,9 @@ RationalPoly randomIntegerPolynomial(std::mt19937& random, int degree, unsigned 
 
 TEST(ExactDifferential, AgreesWithSturmSequencesAtHighDegree) {
   std::mt19937 random(2026);
-  // The Sturm path's cost grows with the fourth power of the degree.
-  for (int degree : {100}) {
+  // The Sturm path's cost grows with about the fourth power of the degree:
+  // 0.2 s at degree 100, 2 s at 200, 7 s at 300.
+  for (int degree : {100, 200}) {
     const RationalPoly f = randomIntegerPolynomial(random, degree, 1);
     Rational high = sturm::rootBound(f), low;
     fmpq_neg(low.v, high.v);

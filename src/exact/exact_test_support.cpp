@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <sstream>
 
 IntPoly integerPolynomial(const std::vector<long>& c) {
@@ -27,6 +28,77 @@ std::vector<long> primitiveCoefficients(const fmpz_poly_t p) {
 namespace sturm {
 namespace {
 
+// b^(len - 1) p(a / b) for the polynomial p of the len coefficients c:
+// the integer sum of c_i a^i b^(len - 1 - i), no fraction reduced on the way.
+// Split into halves, the sum of the low half times a power of b and the high
+// half times a power of a: products of numbers of equal length, which GMP
+// multiplies far faster than Horner's scheme its unequal ones at high
+// degrees. A b that is a power of two, as at every double and midpoint, is a
+// shift.
+class HomogeneousValue {
+ public:
+  explicit HomogeneousValue(const Rational& x)
+      : a_(fmpq_numref(x.v)), b_(fmpq_denref(x.v)), shift_(fmpz_val2(b_)) {
+    binary_ = fmpz_bits(b_) == static_cast<flint_bitcnt_t>(shift_ + 1);
+  }
+
+  void of(fmpz_t result, const fmpz* c, slong len) {
+    if (len <= 16) {
+      hornerOf(result, c, len);
+      return;
+    }
+    const slong low = len / 2;
+    BigInt high;
+    of(result, c, low);
+    timesPowerOfB(result, len - low);
+    of(high.v, c + low, len - low);
+    fmpz_addmul(result, high.v, powerOfA(low).v);
+  }
+
+ private:
+  void hornerOf(fmpz_t result, const fmpz* c, slong len) {
+    BigInt term;
+    fmpz_set(result, c + len - 1);
+    for (slong i = len - 2; i >= 0; --i) {
+      fmpz_mul(result, result, a_);
+      fmpz_set(term.v, c + i);
+      timesPowerOfB(term.v, len - 1 - i);
+      fmpz_add(result, result, term.v);
+    }
+  }
+
+  void timesPowerOfB(fmpz_t x, slong e) {
+    if (binary_) {
+      fmpz_mul_2exp(x, x, static_cast<ulong>(shift_ * e));
+    } else {
+      fmpz_mul(x, x, powerOf(b_, e, powersOfB_).v);
+    }
+  }
+
+  const BigInt& powerOfA(slong e) { return powerOf(a_, e, powersOfA_); }
+
+  static const BigInt& powerOf(const fmpz* base, slong e, std::map<slong, BigInt>& kept) {
+    auto [it, added] = kept.try_emplace(e);
+    if (added) fmpz_pow_ui(it->second.v, base, static_cast<ulong>(e));
+    return it->second;
+  }
+
+  const fmpz* a_;
+  const fmpz* b_;
+  slong shift_;
+  bool binary_ = false;
+  std::map<slong, BigInt> powersOfA_, powersOfB_;
+};
+
+// The sign of c_n x^n + ... + c_0 at x: -1, 0 or 1. b^n p(a / b) has the
+// sign of p(a / b), as b > 0.
+int signOfIntegerPolynomial(const fmpz* c, slong n, const Rational& x) {
+  if (n < 0) return 0;
+  BigInt value;
+  HomogeneousValue(x).of(value.v, c, n + 1);
+  return fmpz_sgn(value.v);
+}
+
 RationalPoly gcdOf(const RationalPoly& a, const RationalPoly& b) {
   RationalPoly g;
   fmpq_poly_gcd(g.v, a.v, b.v);
@@ -47,10 +119,10 @@ RationalPoly squarefreePart(const RationalPoly& p) {
 // Sturm's theorem: for squarefree p the sign changes of the Sturm sequence
 // drop by one exactly when x passes a root, so V(a) - V(b) counts the roots
 // in (a, b].
-int sturmVariations(const std::vector<RationalPoly>& sequence, const Rational& x) {
+int sturmVariations(const std::vector<IntPoly>& sequence, const Rational& x) {
   int changes = 0, last = 0;
-  for (const RationalPoly& s : sequence) {
-    int sign = signAt(s, x);
+  for (const IntPoly& s : sequence) {
+    int sign = signOfIntegerPolynomial(s.v->coeffs, fmpz_poly_degree(s.v), x);
     if (sign == 0) continue;
     if (last != 0 && sign != last) ++changes;
     last = sign;
@@ -223,34 +295,42 @@ RationalPoly derivative(const RationalPoly& p) {
 }
 
 int signAt(const RationalPoly& p, const Rational& x) {
-  // With x = a / b and b > 0, b^n p(x) has the sign of p(x) and is the
-  // integer sum of p_i a^i b^(n - i) over p's one positive denominator:
-  // no fraction is reduced on the way.
-  const slong n = fmpq_poly_degree(p.v);
-  if (n < 0) return 0;
-  const fmpz* c = fmpq_poly_numref(p.v);
-  BigInt sum, power, term;
-  fmpz_set(sum.v, c + n);
-  fmpz_one(power.v);
-  for (slong i = n - 1; i >= 0; --i) {
-    fmpz_mul(power.v, power.v, fmpq_denref(x.v));
-    fmpz_mul(sum.v, sum.v, fmpq_numref(x.v));
-    fmpz_mul(term.v, c + i, power.v);
-    fmpz_add(sum.v, sum.v, term.v);
-  }
-  return fmpz_sgn(sum.v);
+  // p is its integer numerator over one positive denominator.
+  return signOfIntegerPolynomial(fmpq_poly_numref(p.v), fmpq_poly_degree(p.v), x);
 }
 
 namespace {
 
-// The Sturm sequence of p's squarefree part, empty when that is a constant.
-// The last few are kept: the checks of an analysis count the roots of the
-// same few polynomials again and again, and at degree 100 one sequence
-// takes a large part of a second.
-const std::vector<RationalPoly>& sturmSequenceOf(const RationalPoly& p) {
+// p divided by its content, a positive number: the same signs everywhere.
+void removeContent(IntPoly& p) {
+  BigInt content;
+  fmpz_poly_content(content.v, p.v);
+  if (!fmpz_is_zero(content.v)) fmpz_poly_scalar_divexact_fmpz(p.v, p.v, content.v);
+}
+
+// The negated remainder of a divided by b, times a positive number. The
+// pseudo-remainder r of FLINT satisfies lc(b)^d a = q b + r, so it is the
+// remainder times lc(b)^d.
+IntPoly negatedRemainder(const IntPoly& a, const IntPoly& b) {
+  IntPoly r;
+  ulong d = 0;
+  fmpz_poly_pseudo_rem(r.v, &d, a.v, b.v);
+  if (fmpz_sgn(fmpz_poly_lead(b.v)) > 0 || d % 2 == 0) fmpz_poly_neg(r.v, r.v);
+  removeContent(r);
+  return r;
+}
+
+// The Sturm sequence of p's squarefree part, empty when that is a constant:
+// each member the negated remainder of the two before it up to a positive
+// factor, which keeps every sign. Dividing out the contents keeps the
+// integers as short as the subresultants; the rational remainders grow far
+// longer, which made degree 100 take seconds. The last few sequences are
+// kept: the checks of an analysis count the roots of the same few
+// polynomials again and again.
+const std::vector<IntPoly>& sturmSequenceOf(const RationalPoly& p) {
   struct Kept {
     RationalPoly p;
-    std::vector<RationalPoly> sequence;
+    std::vector<IntPoly> sequence;
   };
   static std::vector<Kept> kept;
   for (const Kept& k : kept) {
@@ -258,16 +338,20 @@ const std::vector<RationalPoly>& sturmSequenceOf(const RationalPoly& p) {
   }
   if (kept.size() == 8) kept.erase(kept.begin());
   kept.push_back(Kept{p, {}});
-  std::vector<RationalPoly>& sequence = kept.back().sequence;
-  RationalPoly s = squarefreePart(p);
-  if (fmpq_poly_degree(s.v) < 1) return sequence;
-  sequence = {s, derivative(s)};
-  while (fmpq_poly_degree(sequence.back().v) >= 1) {
-    RationalPoly r;
-    fmpq_poly_rem(r.v, sequence[sequence.size() - 2].v, sequence.back().v);
-    fmpq_poly_neg(r.v, r.v);
-    if (fmpq_poly_is_zero(r.v)) break;
-    sequence.push_back(r);
+  std::vector<IntPoly>& sequence = kept.back().sequence;
+  sequence.resize(2);
+  fmpq_poly_get_numerator(sequence[0].v, squarefreePart(p).v);
+  if (fmpz_poly_degree(sequence[0].v) < 1) {
+    sequence.clear();
+    return sequence;
+  }
+  fmpz_poly_derivative(sequence[1].v, sequence[0].v);
+  removeContent(sequence[0]);
+  removeContent(sequence[1]);
+  while (fmpz_poly_degree(sequence.back().v) >= 1) {
+    IntPoly r = negatedRemainder(sequence[sequence.size() - 2], sequence.back());
+    if (fmpz_poly_is_zero(r.v)) break;
+    sequence.push_back(std::move(r));
   }
   return sequence;
 }
@@ -277,13 +361,16 @@ const std::vector<RationalPoly>& sturmSequenceOf(const RationalPoly& p) {
 int countRoots(const RationalPoly& p, const Rational& a, const Rational& b) {
   if (fmpq_poly_is_zero(p.v)) return -1;
   if (fmpq_cmp(a.v, b.v) > 0) return 0;
-  const std::vector<RationalPoly>& sequence = sturmSequenceOf(p);
+  const std::vector<IntPoly>& sequence = sturmSequenceOf(p);
   if (sequence.empty()) return 0;
   return sturmVariations(sequence, a) - sturmVariations(sequence, b) +
-         (signAt(sequence[0], a) == 0 ? 1 : 0);
+         (signOfIntegerPolynomial(sequence[0].v->coeffs, fmpz_poly_degree(sequence[0].v), a) == 0
+              ? 1
+              : 0);
 }
 
-// Cauchy's bound 1 + max |a_i / a_n| of each, the largest of them.
+// Cauchy's bound 1 + max |a_i / a_n| of each, the largest of them, rounded
+// up to a power of two.
 Rational rootBound(const RationalPoly& p) {
   Rational bound, term;
   fmpq_one(bound.v);
@@ -298,6 +385,12 @@ Rational rootBound(const RationalPoly& p) {
       if (fmpq_cmp(term.v, bound.v) > 0) bound = term;
     }
   }
+  // A power of two above it: the Sturm path counts fastest at a binary
+  // fraction.
+  BigInt ceiling;
+  fmpz_cdiv_q(ceiling.v, fmpq_numref(bound.v), fmpq_denref(bound.v));
+  fmpq_one(bound.v);
+  fmpq_mul_2exp(bound.v, bound.v, fmpz_bits(ceiling.v));
   return bound;
 }
 

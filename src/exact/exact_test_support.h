@@ -1,8 +1,8 @@
 // Support for the tests and the fuzzer of the exact analysis: integer
 // polynomials written as tables, and a second certified path that checks
-// the analysis's answers, Sturm sequences with exact rational arithmetic
-// (FLINT's fmpq): no ball arithmetic, no Descartes' rule, no squarefree
-// factorisation routine.
+// the analysis's answers, Sturm sequences with exact integer and rational
+// arithmetic (FLINT's fmpz and fmpq): no ball arithmetic, no Descartes'
+// rule, no squarefree factorisation routine.
 #pragma once
 
 #include <string>
@@ -37,7 +37,7 @@ int signAt(const RationalPoly& p, const Rational& x);
 // when p is 0.
 int countRoots(const RationalPoly& p, const Rational& a, const Rational& b);
 
-// A bound above the absolute value of every root of p, p' and p''.
+// A power of two above the absolute value of every root of p, p' and p''.
 // REQUIRES: p is not 0.
 Rational rootBound(const RationalPoly& p);
 
