@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <map>
 #include <vector>
 
 namespace {
@@ -41,21 +42,79 @@ std::vector<double> closeZeros(int n, int k) {
   return c;
 }
 
+// x^n - 2 (1000 x - 1)^2: two zeros 1000^-(n/2) * sqrt(2) / 1000 apart
+// around 1/1000, with a maximum between them.
+std::vector<double> closeToAThousandth(int n) {
+  std::vector<double> c(static_cast<size_t>(n) + 1, 0.0);
+  c[0] = 1;
+  c[static_cast<size_t>(n) - 2] = -2e6;
+  c[static_cast<size_t>(n) - 1] = 4000;
+  c[static_cast<size_t>(n)] = -2;
+  return c;
+}
+
+// Random integers from -1000 to 1000.
+std::vector<double> randomDegree200() {
+  return {
+      -907, 846,  -584, 504,  452,  -938, -708, 265,  761,  635,  -454, 876,  -977, 416,  -99,
+      453,  -658, 471,  -967, -102, -431, -101, -59,  -526, -606, 327,  746,  -753, -386, 442,
+      435,  -207, -282, 329,  -794, -51,  -110, -530, 404,  937,  -3,   -398, 315,  465,  -751,
+      506,  -714, 767,  -734, -13,  6,    -672, 763,  -612, -216, -2,   679,  945,  -773, 161,
+      -539, 120,  378,  330,  608,  -333, 625,  -748, -702, 878,  108,  332,  -514, 284,  534,
+      -907, 188,  410,  -270, 605,  -654, -38,  -46,  197,  404,  -407, -423, 805,  -558, -784,
+      -596, 467,  -351, 836,  -484, 136,  640,  -261, -865, 690,  980,  667,  -473, 463,  54,
+      -294, 950,  55,   -997, -713, 83,   -583, -370, 454,  383,  -858, -960, 968,  -83,  -346,
+      -759, -366, -293, 843,  -973, 554,  -465, 320,  766,  -257, -436, -798, -501, -937, 69,
+      117,  817,  390,  506,  -122, -566, -19,  990,  -20,  -539, 837,  -906, -592, 42,   850,
+      -81,  774,  -860, 590,  883,  332,  -403, 496,  -197, 983,  -919, -949, -973, 628,  942,
+      741,  976,  -385, 275,  637,  -899, -480, -706, 619,  -720, -85,  -977, 885,  631,  456,
+      -70,  -618, -940, -151, -457, -543, -59,  172,  62,   218,  62,   -568, -727, 923,  637,
+      -957, -800, -98,  -95,  -893, 493,
+  };
+}
+
+// Chebyshev's T_50 with each coefficient rounded to the nearest double (the
+// largest are not integers below 2^53).
+std::vector<double> chebyshev50AsDoubles() {
+  // The coefficients of x^50, x^48, ..., x^0; the odd powers have none.
+  // clang-format off
+  const double even[] = {
+      5.62949953421312e14,   -7.0368744177664e15,    4.13416372043776e16,
+      -1.51732604633088e17,  3.90051749953536e17,    -7.462990149110989e17,
+      1.1024871811186688e18, -1.2874559606751232e18, 1.206989963132928e18,
+      -9.17508630511616e17,  5.688553509172019e17,   -2.884056849055744e17,
+      1.195365667700736e17,  -4.038397526016e16,     1.105751703552e16,
+      -2.4326537478144e15,   4.24820047872e14,       -5.7930006528e13,
+      6.03437568e12,         -4.6615296e11,          2.56384128e10,
+      -9.47232e8,            2.1528e7,               -2.6e5,
+      1.25e3,                -1.0};
+  // clang-format on
+  std::vector<double> c;
+  for (double e : even) {
+    if (!c.empty()) c.push_back(0);
+    c.push_back(e);
+  }
+  return c;
+}
+
+void expectPoint(const ExactPoint& p, const Expected& expected) {
+  EXPECT_EQ(p.x, expected.x);
+  EXPECT_EQ(p.y, expected.y);
+  EXPECT_EQ(p.labels, expected.labels);
+  EXPECT_EQ(p.multiplicity, expected.multiplicity);
+  // The enclosure holds x and is at most one step between doubles wide.
+  EXPECT_LE(p.xLow, p.x);
+  EXPECT_GE(p.xHigh, p.x);
+  EXPECT_LE(p.xHigh, std::nextafter(p.xLow, INFINITY));
+}
+
 void expectPoints(const ExactAnalysis& a, const std::vector<Expected>& points, int64_t outside) {
   EXPECT_EQ(a.status, EXACT_OK);
   EXPECT_EQ(a.outside, outside);
   ASSERT_EQ(a.points.size(), points.size());
   for (size_t i = 0; i < points.size(); ++i) {
     SCOPED_TRACE("point " + std::to_string(i));
-    const ExactPoint& p = a.points[i];
-    EXPECT_EQ(p.x, points[i].x);
-    EXPECT_EQ(p.y, points[i].y);
-    EXPECT_EQ(p.labels, points[i].labels);
-    EXPECT_EQ(p.multiplicity, points[i].multiplicity);
-    // The enclosure holds x and is at most one step between doubles wide.
-    EXPECT_LE(p.xLow, p.x);
-    EXPECT_GE(p.xHigh, p.x);
-    EXPECT_LE(p.xHigh, std::nextafter(p.xLow, INFINITY));
+    expectPoint(a.points[i], points[i]);
   }
 }
 
@@ -69,7 +128,9 @@ struct ClassicCase {
 };
 
 // Every x and y is the exact value rounded to nearest (checked against
-// 600-bit computer algebra); exact roots come out exactly.
+// 600-bit computer algebra, and the cases from x^100 - 2 (1000 x - 1)^2 on
+// against exact real-root isolation in rational arithmetic by continued
+// fractions); exact roots come out exactly.
 const ClassicCase CLASSIC_CASES[] = {
     {"(x-1)^4", {1, -4, 6, -4, 1}, -10, 10, {{1, 0, Z | MIN, 4}}, 0},
     {"x^3", {1, 0, 0, 0}, -10, 10, {{0, 0, Z | SAD, 3}}, 0},
@@ -249,6 +310,29 @@ const ClassicCase CLASSIC_CASES[] = {
      10,
      {{-1, 0, Z, 1}, {0, -1, MIN, 0}, {1, 0, Z, 1}},
      0},
+    // f(1/1000) = 10^-300; the zeros lie 7.07e-154 to either side.
+    {"x^100 - 2 (1000 x - 1)^2: two zeros 1.4e-153 apart around a maximum",
+     closeToAThousandth(100),
+     -10,
+     10,
+     {{-1.1595884061259059, 0, Z, 1},
+      {-1.1142015836544295, -2437646.769546627, MIN, 0},
+      {-1.0631539850282927, -2264390.7222907143, INF, 0},
+      {0.001, 0, Z, 1},
+      {0.001, 1e-300, MAX, 0},
+      {0.001, 0, Z, 1},
+      {1.0631539850282927, -2255885.490410488, INF, 0},
+      {1.1141811754855155, -2428733.238485396, MIN, 0},
+      {1.1595475897886287, 0, Z, 1}},
+     0},
+    {"random integer coefficients, degree 200",
+     randomDegree200(),
+     -10,
+     10,
+     {{-0.934442961239773, 0, Z, 1},
+      {-0.7815160171011684, 1079.498968365719, MAX, 0},
+      {0.4635404479913389, 0, Z, 1}},
+     0},
 };
 
 TEST(ExactAnalysis, ClassicCasesGiveTheirKnownAnswers) {
@@ -256,6 +340,37 @@ TEST(ExactAnalysis, ClassicCasesGiveTheirKnownAnswers) {
     SCOPED_TRACE(c.name);
     ExactAnalysis a = analyseExactly(Polynomial{c.coefficients}, c.lower, c.upper);
     expectPoints(a, c.points, c.outside);
+  }
+}
+
+TEST(ExactAnalysis, ChebyshevT50AsDoublesHasEveryPoint) {
+  // Checked like the classic cases: 50 zeros, 49 extrema and 48 inflection
+  // points, symmetric about 0 (the rounded coefficients are still even).
+  ExactAnalysis a = analyseExactly(Polynomial{chebyshev50AsDoubles()}, -10, 10);
+  EXPECT_EQ(a.status, EXACT_OK);
+  EXPECT_EQ(a.outside, 0);
+  std::map<uint32_t, int> kinds;
+  for (const ExactPoint& p : a.points)
+    ++kinds[p.labels];
+  EXPECT_EQ(kinds, (std::map<uint32_t, int>{{Z, 50}, {MAX, 24}, {MIN, 25}, {INF, 48}}));
+  const std::pair<size_t, Expected> samples[] = {
+      {0, {-0.9995065603657316, 0, Z, 1}},
+      {1, {-0.9980267284282716, -1, MIN, 0}},
+      {2, {-0.9959634949990704, -0.21664830386760536, INF, 0}},
+      {3, {-0.99556196460308, 0, Z, 1}},
+      {4, {-0.9921147013144779, 1, MAX, 0}},
+      {5, {-0.9880846458478854, 0.12735107170124552, INF, 0}},
+      {70, {-0.06279051952931337, 1, MAX, 0}},
+      {71, {-0.03142332841032033, 0.0006287769558632699, INF, 0}},
+      {72, {-0.03141075907812829, 0, Z, 1}},
+      {73, {0, -1, MIN, 0}},
+      {74, {0.03141075907812829, 0, Z, 1}},
+      {146, {0.9995065603657316, 0, Z, 1}},
+  };
+  ASSERT_EQ(a.points.size(), 147u);
+  for (const auto& [index, expected] : samples) {
+    SCOPED_TRACE("point " + std::to_string(index));
+    expectPoint(a.points[index], expected);
   }
 }
 
@@ -298,15 +413,10 @@ TEST(ExactAnalysis, RefusesRootsSpreadTooWideForTheIsolationBudget) {
 }
 
 TEST(ExactAnalysis, NamesCloseZerosWhenTheBudgetRunsOutOnThem) {
-  // x^100 - 2 (1000 x - 1)^2: two zeros about 10^-100 apart near 10^-3. The
+  // x^100 - 2 (1000 x - 1)^2: two zeros 1.4e-153 apart near 10^-3. The
   // budget runs out deep in the splits between them, not on the length of
   // the numbers (the other refusal above).
-  std::vector<double> c(101, 0.0);
-  c[0] = 1;
-  c[98] = -2e6;
-  c[99] = 4000;
-  c[100] = -2;
-  ExactAnalysis a = analyseExactly(Polynomial{c}, -1, 1, 30000000);
+  ExactAnalysis a = analyseExactly(Polynomial{closeToAThousandth(100)}, -1, 1, 30000000);
   EXPECT_EQ(a.status, EXACT_TOO_COSTLY_CLOSE);
   EXPECT_TRUE(a.points.empty());
 }
