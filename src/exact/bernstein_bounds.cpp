@@ -124,9 +124,13 @@ void normalise(BernsteinBounds& b) {
   if (shift == 0) return;
   // Scaling up is exact; scaling down may round a subnormal result.
   const BoundedReal lost = shift < 0 ? Limits::denorm_min() : 0;
+  // A product with a power of two rounds as ldexp does, at a fraction of
+  // its cost; the power itself must be a normal number.
+  const BoundedReal power = std::ldexp(BoundedReal(1), shift);
+  const bool byProduct = std::isnormal(power);
   for (size_t i = 0; i < b.value.size(); ++i) {
-    b.value[i] = std::ldexp(b.value[i], shift);
-    b.error[i] = std::ldexp(b.error[i], shift) + lost;
+    b.value[i] = byProduct ? b.value[i] * power : std::ldexp(b.value[i], shift);
+    b.error[i] = (byProduct ? b.error[i] * power : std::ldexp(b.error[i], shift)) + lost;
   }
 }
 
@@ -175,10 +179,12 @@ void casteljau(const BernsteinBounds& in, slong s, int shift, BernsteinBounds& l
   const Real growth = 1 + static_cast<Real>(8 * n + 16) * u;
   const Real underflow = static_cast<Real>(4 * n + 4) * RealLimits::denorm_min();
   std::vector<Pair> w(in.value.size());
+  // Scaling by 2^shift is exact in BoundedReal; the conversion to Real
+  // rounds once, as the bounds allow for.
+  const BoundedReal power = std::ldexp(BoundedReal(1), shift);
   for (size_t i = 0; i < w.size(); ++i) {
     const BoundedReal bound = in.error[i] + spread * std::fabs(in.value[i]);
-    w[i] = Pair{static_cast<Real>(std::ldexp(in.value[i], shift)),
-                static_cast<Real>(std::ldexp(bound, shift)) * growth};
+    w[i] = Pair{static_cast<Real>(in.value[i] * power), static_cast<Real>(bound * power) * growth};
   }
   for (BernsteinBounds* b : {&l, &r}) {
     b->value.resize(w.size());
@@ -186,6 +192,8 @@ void casteljau(const BernsteinBounds& in, slong s, int shift, BernsteinBounds& l
   }
   Pair* x = w.data();
   const Real t = std::ldexp(Real(1), -static_cast<int>(s));
+  // Dividing by 2^shift is exact: BoundedReal's range holds every result.
+  const BoundedReal unshift = std::ldexp(BoundedReal(1), -shift);
   for (slong step = 1; step <= n; ++step) {
     if (s == 1) {
       for (slong i = 0; i <= n - step; ++i)
@@ -194,11 +202,10 @@ void casteljau(const BernsteinBounds& in, slong s, int shift, BernsteinBounds& l
       for (slong i = 0; i <= n - step; ++i)
         x[i] = x[i] + (x[i + 1] - x[i]) * t;
     }
-    l.value[step] = std::ldexp(static_cast<BoundedReal>(x[0][0]), -shift);
-    l.error[step] = std::ldexp(static_cast<BoundedReal>(x[0][1] * growth + underflow), -shift);
-    r.value[n - step] = std::ldexp(static_cast<BoundedReal>(x[n - step][0]), -shift);
-    r.error[n - step] =
-        std::ldexp(static_cast<BoundedReal>(x[n - step][1] * growth + underflow), -shift);
+    l.value[step] = static_cast<BoundedReal>(x[0][0]) * unshift;
+    l.error[step] = static_cast<BoundedReal>(x[0][1] * growth + underflow) * unshift;
+    r.value[n - step] = static_cast<BoundedReal>(x[n - step][0]) * unshift;
+    r.error[n - step] = static_cast<BoundedReal>(x[n - step][1] * growth + underflow) * unshift;
   }
 }
 

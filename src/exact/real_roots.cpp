@@ -9,6 +9,7 @@
 
 #include "exact/descartes.h"
 #include "exact/dyadic_rounding.h"
+#include "exact/hardware_sign.h"
 
 namespace {
 
@@ -140,6 +141,9 @@ int signAt(const fmpz_poly_t q, const arf_t t) {
   slong n = fmpz_poly_degree(q);
   if (n < 0) return 0;
   if (arf_is_zero(t)) return signOf(q->coeffs);
+  // Hardware numbers decide most signs away from a root.
+  if (const int quick = signInDoubles(q, t); quick != 0) return quick;
+  if (const int quick = signInPairs(q, t); quick != 0) return quick;
   // Balls decide at a fraction of the exact cost unless t is very close to
   // a root of q; the exact sum below settles the rest.
   slong exact = exactPrecision(q, t);

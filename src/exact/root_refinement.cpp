@@ -9,9 +9,13 @@
 // what they show.
 #include "exact/root_refinement.h"
 
+#include <arb_fmpz_poly.h>
 #include <arb_poly.h>
 
 #include <algorithm>
+#include <cmath>
+
+#include "exact/hardware_newton.h"
 
 namespace {
 
@@ -30,13 +34,18 @@ constexpr slong MAX_PRECISION_FACTOR = 8;
 // The iteration's first precision (two words: most cancellation fits).
 constexpr slong FIRST_NEWTON_PRECISION = 128;
 
+// log2 of a power of two above r's width.
+slong widthExponent(const RootEnclosure& r) {
+  Dyadic width;
+  arf_sub(width.v, r.high.v, r.low.v, ARF_PREC_EXACT, ARF_RND_DOWN);
+  return arf_abs_bound_lt_2exp_si(width.v);
+}
+
 // How many leading bits of the root r fixes: log2 of the larger magnitude
 // of its ends over its width, rounded as canNarrow measures it.
 slong enclosureBits(const RootEnclosure& r) {
-  Dyadic width;
-  arf_sub(width.v, r.high.v, r.low.v, ARF_PREC_EXACT, ARF_RND_DOWN);
   const arf_struct* far = arf_cmpabs(r.low.v, r.high.v) > 0 ? r.low.v : r.high.v;
-  return arf_abs_bound_lt_2exp_si(far) - arf_abs_bound_lt_2exp_si(width.v);
+  return arf_abs_bound_lt_2exp_si(far) - widthExponent(r);
 }
 
 bool narrowEnough(const RootEnclosure& r, slong bits) {
@@ -56,20 +65,23 @@ bool strictlyInside(const arf_t x, const RootEnclosure& r) {
   return arf_cmp(r.low.v, x) < 0 && arf_cmp(x, r.high.v) < 0 && !arf_is_zero(x);
 }
 
-// Newton's iteration from the middle of r, on q with its coefficients
-// rounded to `precision` bits, kept inside r: a step that would leave r goes
-// to r's middle instead. The balls are certain, so wherever the value's
-// sign is certain, x becomes an end of r. The iteration starts at a word's
-// precision and doubles it, up to `precision`, wherever rounding noise
-// hides the sign. True when it settles strictly inside r on an x that is
-// not 0, or when r becomes narrow enough on the way; false when the
-// precision runs out or the steps do.
-bool estimateRoot(arf_t x, RootEnclosure& r, const fmpz_poly_t q, slong bits, slong precision) {
+// Newton's iteration from x where it lies strictly inside r, else from
+// the middle of r, on q with its coefficients rounded to `precision` bits,
+// kept inside r: a step that would leave r goes to r's middle instead. The
+// balls are certain, so wherever the value's sign is certain, x becomes an
+// end of r. The iteration starts at the working precision and doubles it,
+// up to `precision`, wherever rounding noise hides the sign; the caller
+// keeps it for the next call. True when it settles strictly inside r on
+// an x that is not 0, or when r becomes narrow enough on the way; false
+// when the precision runs out or the steps do.
+bool estimateRoot(arf_t x, RootEnclosure& r, const fmpz_poly_t q, slong bits, slong precision,
+                  slong& working) {
   BallPoly rounded;
   arb_poly_set_fmpz_poly(rounded.v, q, precision);
   Ball at, value, slope, step;
-  middleOf(x, r);
-  slong working = std::min<slong>(FIRST_NEWTON_PRECISION, precision);
+  if (!strictlyInside(x, r)) middleOf(x, r);
+  working = std::min(working, precision);
+  slong lastStep = WORD_MAX, stepBefore = WORD_MAX;
   for (int i = 0; i < MAX_NEWTON_STEPS; ++i) {
     arb_set_arf(at.v, x);
     arb_poly_evaluate2(value.v, slope.v, rounded.v, at.v, working);
@@ -89,19 +101,27 @@ bool estimateRoot(arf_t x, RootEnclosure& r, const fmpz_poly_t q, slong bits, sl
       working = std::min(2 * working, precision);
       continue;
     }
-    // x needs no more bits than the working precision resolves.
-    if (finite) arf_sub(x, x, arb_midref(step.v), working, ARF_RND_NEAR);
-    if (!finite || !strictlyInside(x, r)) middleOf(x, r);
+    // x needs no more bits than the working precision resolves. A step
+    // that does not halve the one before the last creeps (as from far away
+    // on a polynomial of high degree, by about 1/n of the distance a step;
+    // rtsafe's rule in Numerical Recipes): the middle of r, which the sign
+    // just narrowed, gains more.
+    const slong size = finite ? arf_abs_bound_lt_2exp_si(arb_midref(step.v)) : WORD_MAX;
+    const bool creeps = size >= stepBefore;
+    stepBefore = lastStep;
+    lastStep = creeps ? widthExponent(r) : size;
+    if (finite && !creeps) arf_sub(x, x, arb_midref(step.v), working, ARF_RND_NEAR);
+    if (!finite || creeps || !strictlyInside(x, r)) middleOf(x, r);
   }
   return false;
 }
 
 // Narrows r to [x - e, x + e] (within r) when the exact signs at both ends
-// show the root inside, e being 2^-(bits + GUARD_BITS) of x's magnitude,
-// and returns true; otherwise narrows r by what the signs show.
-bool proposalHolds(RootEnclosure& r, const fmpz_poly_t q, arf_t x, slong bits) {
-  const slong exponent = arf_abs_bound_lt_2exp_si(x) - bits - GUARD_BITS;
-  arf_set_round(x, x, bits + GUARD_BITS + ESTIMATE_EXTRA_BITS, ARF_RND_NEAR);
+// show the root inside, e being 2^exponent, and returns true; otherwise
+// narrows r by what the signs show.
+bool proposalHolds(RootEnclosure& r, const fmpz_poly_t q, arf_t x, slong exponent) {
+  const slong digits = arf_abs_bound_lt_2exp_si(x) - exponent + ESTIMATE_EXTRA_BITS;
+  arf_set_round(x, x, std::max<slong>(digits, 2), ARF_RND_NEAR);
   Dyadic e, end;
   arf_set_si_2exp_si(e.v, 1, exponent);
   arf_sub(end.v, x, e.v, ARF_PREC_EXACT, ARF_RND_DOWN);
@@ -109,6 +129,47 @@ bool proposalHolds(RootEnclosure& r, const fmpz_poly_t q, arf_t x, slong bits) {
   if (aboveLow <= 0) return aboveLow == 0;
   arf_add(end.v, x, e.v, ARF_PREC_EXACT, ARF_RND_DOWN);
   return compareRoot(r, q, end.v) <= 0;
+}
+
+// One Newton step from the estimate of hardware numbers, with q(x) in
+// balls and the slope and bend of the hardware: from within d of the root
+// it lands within about |bend / slope| d^2, plus d times the slope's
+// relative error, plus the ball's radius over the slope. The proposal
+// reaches four times that far.
+void stepInBalls(RootEnclosure& r, const fmpz_poly_t q, const RootEstimate& estimate, slong bits) {
+  constexpr double SLOPE_ERROR = 0x1p-40;
+  const slong precision = bits + 64;
+  Ball at, value;
+  arb_set_arf(at.v, estimate.x.v);
+  arb_fmpz_poly_evaluate_arb(value.v, q, at.v, precision);
+  if (!arb_is_finite(value.v)) return;
+  Dyadic step, x, noise;
+  arf_div(step.v, arb_midref(value.v), estimate.slope.v, precision, ARF_RND_NEAR);
+  arf_sub(x.v, estimate.x.v, step.v, precision, ARF_RND_NEAR);
+  arf_set_mag(noise.v, arb_radref(value.v));
+  arf_div(noise.v, noise.v, estimate.slope.v, MAG_BITS, ARF_RND_UP);
+  const double d = std::ldexp(1.0, static_cast<int>(estimate.radiusExponent));
+  const double reach = 4 * (std::fabs(estimate.bendOverSlope) * d * d + SLOPE_ERROR * d +
+                            std::fabs(arf_get_d(noise.v, ARF_RND_UP)));
+  if (!std::isfinite(reach) || !strictlyInside(x.v, r)) return;
+  const slong wanted = arf_abs_bound_lt_2exp_si(x.v) - bits - GUARD_BITS;
+  proposalHolds(r, q, x.v, reach > 0 ? std::max<slong>(std::ilogb(reach) + 1, wanted) : wanted);
+}
+
+// The estimate of hardware numbers, where they can make one, as the first
+// proposal, and one step in balls from it where that is not narrow
+// enough yet: most roots need no iteration in balls after them. Sets
+// start to the estimate, or to 0 when there is none.
+void narrowInHardware(RootEnclosure& r, const fmpz_poly_t q, slong bits, arf_t start) {
+  arf_zero(start);
+  RootEstimate estimate;
+  if (!estimateRootInDoubles(q, r.low.v, r.high.v, r.signLow, bits + GUARD_BITS, estimate) ||
+      !strictlyInside(estimate.x.v, r))
+    return;
+  arf_set(start, estimate.x.v);
+  Dyadic x = estimate.x;
+  if (!proposalHolds(r, q, x.v, estimate.radiusExponent) || narrowEnough(r, bits)) return;
+  stepInBalls(r, q, estimate, bits);
 }
 
 }  // namespace
@@ -121,12 +182,18 @@ bool refineRoot(RootEnclosure& r, const fmpz_poly_t q, slong bits) {
   long bisections = 1;
   slong precision = 2 * target + 64;
   const slong maxPrecision = MAX_PRECISION_FACTOR * precision;
+  // The iteration in balls starts from the hardware's estimate, and at
+  // the working precision that the last round needed.
   Dyadic x;
+  slong working = FIRST_NEWTON_PRECISION;
+  if (!narrowEnough(r, target)) narrowInHardware(r, q, target, x.v);
   while (!narrowEnough(r, target)) {
     // A proposal that holds is narrow enough; the last test only keeps the
     // loop from spinning should rounding ever make one a little too wide.
-    if (estimateRoot(x.v, r, q, target, precision) &&
-        (narrowEnough(r, target) || proposalHolds(r, q, x.v, target)) && narrowEnough(r, target))
+    if (estimateRoot(x.v, r, q, target, precision, working) &&
+        (narrowEnough(r, target) ||
+         proposalHolds(r, q, x.v, arf_abs_bound_lt_2exp_si(x.v) - target - GUARD_BITS)) &&
+        narrowEnough(r, target))
       continue;
     for (long i = 0; i < bisections && bisect(r, q); ++i) {
     }
