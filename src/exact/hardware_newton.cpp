@@ -163,7 +163,7 @@ bool estimateRootInDoubles(const fmpz_poly_t q, const arf_t lowEnd, const arf_t 
   if (!newtonInDoubles(c, lowStart, highStart, signLow, start) || start == 0) return false;
   // Pairs of doubles, kept inside [a, b] as in doubles: each Newton step
   // doubles the bits right once it is close enough.
-  constexpr int MAX_PAIR_STEPS = 40;
+  constexpr int MAX_PAIR_STEPS = 20;
   // The radius reaches twice as far as signInPairs (hardware_sign.h) can
   // be unsure, so that the signs at its ends are decided in hardware too.
   const double noiseFactor = static_cast<double>(64 * c.size()) * 0x1p-106;
