@@ -325,6 +325,24 @@ const ClassicCase CLASSIC_CASES[] = {
       {1.1141811754855155, -2428733.238485396, MIN, 0},
       {1.1595475897886287, 0, Z, 1}},
      0},
+#if !defined(__SANITIZE_ADDRESS__) && !defined(POLYVISTA_EMULATOR)
+    // 3 s of CPU in a Release build, many times that under the sanitizers
+    // and an emulator. f at the maximum is about 10^-600: y rounds to 0.
+    {"x^200 - 2 (1000 x - 1)^2: two zeros 1.4e-303 apart around a maximum",
+     closeToAThousandth(200),
+     -10,
+     10,
+     {{-1.0760376287149513, 0, Z, 1},
+      {-1.0512946616172643, -2192522.674532254, MIN, 0},
+      {-1.0235569338030512, -2099328.5278614135, INF, 0},
+      {0.001, 0, Z, 1},
+      {0.001, 0, MAX, 0},
+      {0.001, 0, Z, 1},
+      {1.0235569338030512, -2091140.0723909894, INF, 0},
+      {1.0512845606040706, -2184112.357630493, MIN, 0},
+      {1.0760174266887559, 0, Z, 1}},
+     0},
+#endif
     {"random integer coefficients, degree 200",
      randomDegree200(),
      -10,

@@ -11,6 +11,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "exact/exact_analysis.h"
@@ -152,12 +153,20 @@ RationalPoly randomIntegerPolynomial(std::mt19937& random, int degree, unsigned 
   return f;
 }
 
+// Degree and size of the random coefficients. The Sturm path's cost grows
+// with about the fourth power of the degree: 0.2 s of CPU at degree 100,
+// 1.5 s at 200 (5 s at 300) in a Release build; the sanitizers and an
+// emulated processor are many times slower.
+#if defined(__SANITIZE_ADDRESS__) || defined(POLYVISTA_EMULATOR)
+constexpr std::pair<int, unsigned> HIGH_DEGREES[] = {{100, 1}};
+#else
+constexpr std::pair<int, unsigned> HIGH_DEGREES[] = {{100, 1}, {200, 1}, {150, 1000}};
+#endif
+
 TEST(ExactDifferential, AgreesWithSturmSequencesAtHighDegree) {
   std::mt19937 random(2026);
-  // The Sturm path's cost grows with about the fourth power of the degree:
-  // 0.2 s at degree 100, 2 s at 200, 7 s at 300.
-  for (int degree : {100, 200}) {
-    const RationalPoly f = randomIntegerPolynomial(random, degree, 1);
+  for (const auto& [degree, size] : HIGH_DEGREES) {
+    const RationalPoly f = randomIntegerPolynomial(random, degree, size);
     Rational high = sturm::rootBound(f), low;
     fmpq_neg(low.v, high.v);
     checkAnalysis(f, low, high, analyseExactly(f, std::nullopt),

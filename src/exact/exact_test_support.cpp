@@ -320,33 +320,17 @@ IntPoly negatedRemainder(const IntPoly& a, const IntPoly& b) {
   return r;
 }
 
-// The Sturm sequence of p's squarefree part, empty when that is a constant:
-// each member the negated remainder of the two before it up to a positive
-// factor, which keeps every sign. Dividing out the contents keeps the
-// integers as short as the subresultants; the rational remainders grow far
-// longer, which made degree 100 take seconds. The last few sequences are
-// kept: the checks of an analysis count the roots of the same few
-// polynomials again and again.
-const std::vector<IntPoly>& sturmSequenceOf(const RationalPoly& p) {
-  struct Kept {
-    RationalPoly p;
-    std::vector<IntPoly> sequence;
-  };
-  static std::vector<Kept> kept;
-  for (const Kept& k : kept) {
-    if (fmpq_poly_equal(k.p.v, p.v)) return k.sequence;
-  }
-  if (kept.size() == 8) kept.erase(kept.begin());
-  kept.push_back(Kept{p, {}});
-  std::vector<IntPoly>& sequence = kept.back().sequence;
+// The Sturm sequence of a squarefree integer polynomial s, empty when s is
+// a constant: each member the negated remainder of the two before it up to
+// a positive factor, which keeps every sign. Dividing out the contents keeps
+// the integers as short as the subresultants; the rational remainders grow
+// far longer, which made degree 100 take seconds.
+std::vector<IntPoly> sturmSequence(const IntPoly& s) {
+  std::vector<IntPoly> sequence;
+  if (fmpz_poly_degree(s.v) < 1) return sequence;
   sequence.resize(2);
-  fmpq_poly_get_numerator(sequence[0].v, squarefreePart(p).v);
-  if (fmpz_poly_degree(sequence[0].v) < 1) {
-    sequence.clear();
-    return sequence;
-  }
-  fmpz_poly_derivative(sequence[1].v, sequence[0].v);
-  removeContent(sequence[0]);
+  sequence[0] = s;
+  fmpz_poly_derivative(sequence[1].v, s.v);
   removeContent(sequence[1]);
   while (fmpz_poly_degree(sequence.back().v) >= 1) {
     IntPoly r = negatedRemainder(sequence[sequence.size() - 2], sequence.back());
@@ -356,17 +340,58 @@ const std::vector<IntPoly>& sturmSequenceOf(const RationalPoly& p) {
   return sequence;
 }
 
+// The root counter of one squarefree polynomial: its Sturm sequence and the
+// sign changes of the sequence at the last few points asked about.
+struct RootCounter {
+  IntPoly squarefree;                  // primitive, positive leading coefficient
+  std::vector<RationalPoly> askedFor;  // polynomials with these roots
+  std::vector<IntPoly> sequence;
+  std::vector<std::pair<Rational, int>> variations;
+
+  int variationsAt(const Rational& x) {
+    for (const auto& [at, count] : variations) {
+      if (fmpq_equal(at.v, x.v)) return count;
+    }
+    if (variations.size() == 16) variations.erase(variations.begin());
+    variations.emplace_back(x, sturmVariations(sequence, x));
+    return variations.back().second;
+  }
+};
+
+// The root counter of p's squarefree part. The last few are kept: the
+// checks of an analysis count the roots of the same few polynomials, or of
+// constant multiples of them, again and again, and at the same points.
+RootCounter& rootCounterOf(const RationalPoly& p) {
+  static std::vector<RootCounter> kept;
+  for (RootCounter& k : kept) {
+    for (const RationalPoly& q : k.askedFor) {
+      if (fmpq_poly_equal(q.v, p.v)) return k;
+    }
+  }
+  IntPoly s;
+  fmpq_poly_get_numerator(s.v, squarefreePart(p).v);
+  fmpz_poly_primitive_part(s.v, s.v);
+  for (RootCounter& k : kept) {
+    if (fmpz_poly_equal(k.squarefree.v, s.v)) {
+      k.askedFor.push_back(p);
+      return k;
+    }
+  }
+  if (kept.size() == 8) kept.erase(kept.begin());
+  kept.push_back(RootCounter{s, {p}, sturmSequence(s), {}});
+  return kept.back();
+}
+
 }  // namespace
 
 int countRoots(const RationalPoly& p, const Rational& a, const Rational& b) {
   if (fmpq_poly_is_zero(p.v)) return -1;
   if (fmpq_cmp(a.v, b.v) > 0) return 0;
-  const std::vector<IntPoly>& sequence = sturmSequenceOf(p);
-  if (sequence.empty()) return 0;
-  return sturmVariations(sequence, a) - sturmVariations(sequence, b) +
-         (signOfIntegerPolynomial(sequence[0].v->coeffs, fmpz_poly_degree(sequence[0].v), a) == 0
-              ? 1
-              : 0);
+  RootCounter& counter = rootCounterOf(p);
+  if (counter.sequence.empty()) return 0;
+  const IntPoly& s = counter.squarefree;
+  return counter.variationsAt(a) - counter.variationsAt(b) +
+         (signOfIntegerPolynomial(s.v->coeffs, fmpz_poly_degree(s.v), a) == 0 ? 1 : 0);
 }
 
 // Cauchy's bound 1 + max |a_i / a_n| of each, the largest of them, rounded
