@@ -25,7 +25,7 @@ void expectCoefficients(const BernsteinBounds& b, const std::vector<double>& exp
 }
 
 struct CoefficientCase {
-  std::vector<long> P;  // highest power first
+  std::vector<int64_t> P;  // highest power first
   std::vector<double> b;
 };
 

@@ -18,7 +18,7 @@ namespace {
 
 struct IsolationCase {
   const char* name;
-  std::vector<long> q;  // squarefree, q(0) != 0, highest power first
+  std::vector<int64_t> q;  // squarefree, q(0) != 0, highest power first
   std::vector<double> roots;
 };
 
@@ -149,7 +149,7 @@ TEST(Descartes, StopsWhenTheBudgetRunsOut) {
 }
 
 struct BoundCase {
-  std::vector<long> q;
+  std::vector<int64_t> q;
   double largestRoot;  // largest absolute value of a root
 };
 

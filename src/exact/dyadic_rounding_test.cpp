@@ -4,11 +4,22 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 namespace {
 
+// mantissa * 2^exponent. The mantissa goes through FLINT's integers, as it
+// may be wider than a word (32 bits in the WebAssembly build).
+void setDyadic(arf_t v, int64_t mantissa, long exponent) {
+  BigInt m;
+  fmpz_set_str(m.v, std::to_string(mantissa).c_str(), 10);
+  arf_set_fmpz(v, m.v);
+  arf_mul_2exp_si(v, v, exponent);
+}
+
 struct RoundingCase {
-  long mantissa;
+  int64_t mantissa;
   long exponent;  // the value is mantissa * 2^exponent
   Rounding mode;
   double expected;
@@ -19,12 +30,12 @@ TEST(RoundDyadic, NearestWithTiesToEvenAndDirectedModes) {
   const RoundingCase cases[] = {
       {3, 0, Rounding::NEAREST, 3.0},
       // 2^53 + 1 is halfway between 2^53 and 2^53 + 2: the even one wins.
-      {(1L << 53) + 1, 0, Rounding::NEAREST, 9007199254740992.0},
-      {(1L << 53) + 3, 0, Rounding::NEAREST, 9007199254740996.0},
-      {(1L << 53) + 1, 0, Rounding::DOWN, 9007199254740992.0},
-      {(1L << 53) + 1, 0, Rounding::UP, 9007199254740994.0},
-      {-((1L << 53) + 1), 0, Rounding::DOWN, -9007199254740994.0},
-      {-((1L << 53) + 1), 0, Rounding::UP, -9007199254740992.0},
+      {(INT64_C(1) << 53) + 1, 0, Rounding::NEAREST, 9007199254740992.0},
+      {(INT64_C(1) << 53) + 3, 0, Rounding::NEAREST, 9007199254740996.0},
+      {(INT64_C(1) << 53) + 1, 0, Rounding::DOWN, 9007199254740992.0},
+      {(INT64_C(1) << 53) + 1, 0, Rounding::UP, 9007199254740994.0},
+      {-((INT64_C(1) << 53) + 1), 0, Rounding::DOWN, -9007199254740994.0},
+      {-((INT64_C(1) << 53) + 1), 0, Rounding::UP, -9007199254740992.0},
       // Subnormals: half the smallest one ties to 0, a little more rounds up.
       {1, -1075, Rounding::NEAREST, 0.0},
       {3, -1076, Rounding::NEAREST, tiny},
@@ -38,12 +49,12 @@ TEST(RoundDyadic, NearestWithTiesToEvenAndDirectedModes) {
       {1, 1024, Rounding::DOWN, DBL_MAX},
       {-1, 5000, Rounding::UP, -DBL_MAX},
       // DBL_MAX plus half its last place rounds to infinity, a bit less not.
-      {(1L << 54) - 1, 970, Rounding::NEAREST, INFINITY},
-      {(1L << 55) - 3, 969, Rounding::NEAREST, DBL_MAX},
+      {(INT64_C(1) << 54) - 1, 970, Rounding::NEAREST, INFINITY},
+      {(INT64_C(1) << 55) - 3, 969, Rounding::NEAREST, DBL_MAX},
   };
   for (const RoundingCase& c : cases) {
     Dyadic v;
-    arf_set_si_2exp_si(v.v, c.mantissa, c.exponent);
+    setDyadic(v.v, c.mantissa, c.exponent);
     EXPECT_EQ(roundDyadic(v.v, c.mode), c.expected)
         << c.mantissa << " * 2^" << c.exponent << " mode " << static_cast<int>(c.mode);
   }
@@ -52,15 +63,15 @@ TEST(RoundDyadic, NearestWithTiesToEvenAndDirectedModes) {
 TEST(RoundingBounds, HalfwayToTheNeighbours) {
   Dyadic bound, expected;
   roundingHigh(bound.v, 1.0);
-  arf_set_si_2exp_si(expected.v, (1L << 53) + 1, -53);  // 1 + 2^-53
+  setDyadic(expected.v, (INT64_C(1) << 53) + 1, -53);  // 1 + 2^-53
   EXPECT_TRUE(arf_equal(bound.v, expected.v));
   // Below 1 the doubles are twice as dense.
   roundingLow(bound.v, 1.0);
-  arf_set_si_2exp_si(expected.v, (1L << 54) - 1, -54);  // 1 - 2^-54
+  setDyadic(expected.v, (INT64_C(1) << 54) - 1, -54);  // 1 - 2^-54
   EXPECT_TRUE(arf_equal(bound.v, expected.v));
   // Above the largest double, rounding gives infinity from 2^1024 - 2^970.
   roundingHigh(bound.v, DBL_MAX);
-  arf_set_si_2exp_si(expected.v, (1L << 54) - 1, 970);
+  setDyadic(expected.v, (INT64_C(1) << 54) - 1, 970);
   EXPECT_TRUE(arf_equal(bound.v, expected.v));
 }
 

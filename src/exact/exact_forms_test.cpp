@@ -1,7 +1,10 @@
 // GCC 12 reports a false maybe-uninitialized inside <regex>'s use of
 // std::function when the sanitizers are on; the pragma must stand before
-// the first standard header that brings std::function in.
+// the first standard header that brings std::function in. Clang (the
+// WebAssembly build) knows no such warning.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 #include "exact/exact_forms.h"
 

@@ -9,19 +9,35 @@
 #include <map>
 #include <sstream>
 
-IntPoly integerPolynomial(const std::vector<long>& c) {
+BigInt bigIntOf(int64_t v) {
+  BigInt r;
+  fmpz_set_si(r.v, static_cast<slong>(v >> 32));
+  fmpz_mul_2exp(r.v, r.v, 32);
+  fmpz_add_ui(r.v, r.v, static_cast<ulong>(v & 0xffffffff));
+  return r;
+}
+
+int64_t int64Of(const fmpz_t v) {
+  BigInt high, low;
+  fmpz_fdiv_q_2exp(high.v, v, 32);
+  fmpz_fdiv_r_2exp(low.v, v, 32);
+  const uint64_t bits = static_cast<uint64_t>(fmpz_get_si(high.v)) << 32 | fmpz_get_ui(low.v);
+  return static_cast<int64_t>(bits);
+}
+
+IntPoly integerPolynomial(const std::vector<int64_t>& c) {
   IntPoly p;
   for (size_t i = 0; i < c.size(); ++i)
-    fmpz_poly_set_coeff_si(p.v, static_cast<slong>(c.size() - 1 - i), c[i]);
+    fmpz_poly_set_coeff_fmpz(p.v, static_cast<slong>(c.size() - 1 - i), bigIntOf(c[i]).v);
   return p;
 }
 
-std::vector<long> primitiveCoefficients(const fmpz_poly_t p) {
+std::vector<int64_t> primitiveCoefficients(const fmpz_poly_t p) {
   IntPoly primitive;
   fmpz_poly_primitive_part(primitive.v, p);
-  std::vector<long> c;
+  std::vector<int64_t> c;
   for (slong i = fmpz_poly_degree(primitive.v); i >= 0; --i)
-    c.push_back(fmpz_get_si(primitive.v->coeffs + i));
+    c.push_back(int64Of(primitive.v->coeffs + i));
   return c;
 }
 

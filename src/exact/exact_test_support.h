@@ -5,19 +5,27 @@
 // rule, no squarefree factorisation routine.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "exact/exact_analysis.h"
 #include "exact/flint_values.h"
 
+// v as FLINT's integer, and back, whatever the word size (32 bits in the
+// WebAssembly build).
+BigInt bigIntOf(int64_t v);
+// REQUIRES: v fits into int64_t.
+int64_t int64Of(const fmpz_t v);
+
 // The integer polynomial of the coefficients c, highest power first.
-IntPoly integerPolynomial(const std::vector<long>& c);
+IntPoly integerPolynomial(const std::vector<int64_t>& c);
 
 // p as its coefficients, highest power first, divided by their greatest
 // common divisor and with a positive leading one: the same polynomial up to
 // a constant factor gives the same list.
-std::vector<long> primitiveCoefficients(const fmpz_poly_t p);
+// REQUIRES: each of them fits into int64_t.
+std::vector<int64_t> primitiveCoefficients(const fmpz_poly_t p);
 
 namespace sturm {
 

@@ -14,7 +14,7 @@
 namespace {
 
 struct ExpectedSet {
-  std::vector<long> q;  // primitive, positive leading coefficient
+  std::vector<int64_t> q;  // primitive, positive leading coefficient
   int multiplicity;
   int criticalOrder;
   bool inflection;
@@ -27,14 +27,14 @@ struct ExpectedSet {
 
 void PrintTo(const ExpectedSet& s, std::ostream* out) {
   *out << "{";
-  for (long c : s.q)
+  for (int64_t c : s.q)
     *out << c << " ";
   *out << "m=" << s.multiplicity << " k=" << s.criticalOrder << " i=" << s.inflection << "}";
 }
 
 struct PointSetCase {
   const char* name;
-  std::vector<long> f;
+  std::vector<int64_t> f;
   std::vector<ExpectedSet> sets;
 };
 

@@ -49,7 +49,7 @@ IntPoly justAboveOne() {
 
 TEST(RealRoots, SignAtIsExact) {
   struct Case {
-    std::vector<long> q;
+    std::vector<int64_t> q;
     double t;
     int sign;
   };
@@ -129,7 +129,7 @@ TEST(RealRoots, ComparesTheRootWithBinaryFractionsAndRationals) {
 TEST(RealRoots, RoundsToTheNearestDoubleWithTiesToEven) {
   struct Case {
     const char* name;
-    std::vector<long> q;
+    std::vector<int64_t> q;
     size_t root;  // index among the roots, ascending
     double rounded;
   };

@@ -36,7 +36,7 @@ void expectRoundsTo(const RootEnclosure& r, double x) {
 TEST(RootRefinement, NarrowsToTheBitsAskedFor) {
   struct Case {
     const char* name;
-    std::vector<long> q;
+    std::vector<int64_t> q;
     size_t root;
     slong bits;
     double rounded;

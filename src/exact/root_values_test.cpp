@@ -15,9 +15,9 @@ namespace {
 
 struct RootValueCase {
   const char* name;
-  std::vector<long> q;  // the root's polynomial, squarefree
-  size_t root;          // index among its real roots, ascending
-  std::vector<long> g;
+  std::vector<int64_t> q;  // the root's polynomial, squarefree
+  size_t root;             // index among its real roots, ascending
+  std::vector<int64_t> g;
   long denominator;
   int sign;      // of g at the root
   double value;  // g(root) / denominator, rounded to nearest
