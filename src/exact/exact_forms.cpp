@@ -158,6 +158,14 @@ void takePrimePower(fmpz_t s, fmpz_t d, const fmpz_t p, ulong e) {
   if (e % 2 == 1) fmpz_mul(d, d, p);
 }
 
+// rest := rest / p^e.
+// REQUIRES: p^e divides rest.
+void removePrimePower(fmpz_t rest, const fmpz_t p, ulong e) {
+  BigInt power;
+  fmpz_pow_ui(power.v, p, e);
+  fmpz_divexact(rest, rest, power.v);
+}
+
 // D = s^2 d with d squarefree, for D > 0. After the small primes, a
 // cofactor that is neither a square nor at most 64 bits long would have to
 // be factored in full: false then. The bound is fixed, not the word size,
@@ -167,14 +175,17 @@ bool splitSquare(const fmpz_t D, fmpz_t s, fmpz_t d) {
   constexpr flint_bitcnt_t MAX_FACTORED_COFACTOR_BITS = 64;
   fmpz_one(s);
   fmpz_one(d);
+  // Trial division lists only the primes it found, never the cofactor left
+  // when it stops short: that is what they leave of D.
+  BigInt cofactor, root;
+  fmpz_set(cofactor.v, D);
   fmpz_factor_t found;
   fmpz_factor_init(found);
   bool complete = fmpz_factor_trial_range(found, D, 0, SMALL_PRIMES) != 0;
-  slong primes = complete ? found->num : found->num - 1;
-  for (slong i = 0; i < primes; ++i)
+  for (slong i = 0; i < found->num; ++i) {
     takePrimePower(s, d, found->p + i, found->exp[i]);
-  BigInt cofactor, root;
-  if (!complete) fmpz_set(cofactor.v, found->p + primes);
+    removePrimePower(cofactor.v, found->p + i, found->exp[i]);
+  }
   fmpz_factor_clear(found);
   if (complete) return true;
   if (fmpz_is_square(cofactor.v)) {

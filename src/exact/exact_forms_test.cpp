@@ -206,7 +206,9 @@ TEST(ExactForms, FactoredUpToTheDegreeLimit) {
 }
 
 // Square parts beyond the small primes that trial division removes: a
-// cofactor that is a square, and one that is factored in full.
+// cofactor that is a square, and one that is factored in full; each also
+// with a discriminant beyond 64 bits, where trial division leaves a
+// cofactor whatever the word size.
 TEST(ExactForms, LargeSquaresInTheDiscriminant) {
   struct Case {
     const char* minusConstant;  // of x^2 - c
@@ -218,6 +220,11 @@ TEST(ExactForms, LargeSquaresInTheDiscriminant) {
       // 2 * 1000003^2 and 1301 * 1000003^2
       {"-2000012000018", "2000012000018", "1000003*sqrt(2)", "-1000003*sqrt(2)"},
       {"-1301007806011709", "1301007806011709", "1000003*sqrt(1301)", "-1000003*sqrt(1301)"},
+      // 2 * (1000003 * 1000033)^2 and 2^40 * 1301 * 1000003^2
+      {"-2000144002988014256019602", "2000144002988014256019602", "1000036000099*sqrt(2)",
+       "-1000036000099*sqrt(2)"},
+      {"-1430473210537216601105629184", "1430473210537216601105629184", "1048579145728*sqrt(1301)",
+       "-1048579145728*sqrt(1301)"},
   };
   for (const Case& t : cases) {
     std::vector<PointForms> forms = formsOfTyped({"1", "0", t.minusConstant});
