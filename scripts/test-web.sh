@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The browser stage of the tests. Builds the browser version into build-web/
 # (scripts/build-web.sh), then checks
-#   1. the test suite compiled to WebAssembly, under node;
+#   1. the test suite compiled to WebAssembly, under node, the certified
+#      analysis's unit tests included (32-bit words in FLINT and Arb);
 #   2. polyvista.js under node: the golden outputs, and 240 random command
 #      lines against the Linux program, built in build-web-native/, which
 #      alone is configured with the browser build's bin folder; likewise
