@@ -219,6 +219,16 @@ inline bool isStoredSum(double y, double d, bool dExact) {
   return (biased - 65 < 2047 - 65) & ((yBits & FRACTION_MASK) != 0) & near;
 }
 
+// The common case of isStoredSum, decided with three floating-point
+// operations: y + d lies inside y's rounding interval by more than 1/256 of
+// its half width (in units of the 64-bit grid: by more than 4 of the 1024
+// units), on either side, the finer one below a power of two included, so
+// that rounding y + d first to 64 bits cannot reach the midpoint. False
+// also for y below 2^-958, infinite or NaN; isStoredSum then decides.
+inline bool isClearlyStoredSum(double y, double d) {
+  return (y + d * (1.0 + 0x1p-8) == y) & (__builtin_fabs(y) >= 0x1p-958);
+}
+
 }  // namespace soft_extended_fast
 
 inline double softMulToDouble(double a, double b) {
@@ -234,48 +244,71 @@ inline double softMulToDouble(double a, double b) {
   return softMulGeneral(a, b);
 }
 
-// The product rounded to 64 bits is split exactly into two doubles: high,
-// the product rounded to double by the floating-point unit, and low, the
-// difference to the 64-bit rounding, at most one unit of high's last place,
-// from the exact product in a 128-bit integer. The sum (high + c) + low is
-// then formed in two rounded steps: the first with its exact error t, the
-// second with t folded into low. When t is not 0, high + c was no
-// cancellation, so t + low stays below three units of the sum's last place
-// and its rounding error below 2^-50 units of y's: far inside the margin of
-// isStoredSum.
-inline double softMulAddToDouble(double x, double r, double c) {
-  using namespace soft_extended_fast;
+// Whether the target has a fused multiply-add instruction, as the compiler's
+// flags tell: ARM64 always, x86-64 with -mfma or a -march that has it. A
+// fused multiply-add in software would be far slower than the integer path.
+#if defined(__FMA__) || defined(__ARM_FEATURE_FMA)
+#define POLYVISTA_SOFT_EXTENDED_FMA 1
+#endif
+
+namespace soft_extended_fast {
+
+// The exact error of high, the product x*r rounded to double: x*r = high +
+// error. False where the integer path cannot form it; high (its bits
+// highBits) must be normal, no power of two and at least 2^-916, so that
+// the error is a normal double.
+inline bool productError(double x, double r, uint64_t highBits, double& error) {
+#ifdef POLYVISTA_SOFT_EXTENDED_FMA
+  (void)highBits;
+  error = __builtin_fma(x, r, -bitCast<double>(highBits));
+  return true;
+#else
+  // The significands' product is exact in 128 bits; its part below high
+  // lies within half a unit of high's last place, so the low 64 bits of
+  // the product and of high's significand, shifted to the same units (by
+  // 52 or 53 bits), give it exactly.
   uint64_t xb = bitCast<uint64_t>(x);
   uint64_t rb = bitCast<uint64_t>(r);
+  int shift = (exponentOf(highBits) - exponentOf(xb) - exponentOf(rb) + 52) & 63;
+  uint64_t units = significandOf(xb) * significandOf(rb) - (significandOf(highBits) << shift);
+  // One unit is 2^(ex + er - 104), with the sign of the product.
+  uint64_t unitBits =
+      ((xb ^ rb) & SIGN_MASK) | ((((xb >> 52) & 0x7ff) + ((rb >> 52) & 0x7ff) - 1127) << 52);
+  error = static_cast<double>(static_cast<int64_t>(units)) * bitCast<double>(unitBits);
+  return isNormal(xb) & isNormal(rb);
+#endif
+}
+
+}  // namespace soft_extended_fast
+
+// The product rounded to 64 bits is split exactly into two doubles: high,
+// the product rounded to double by the floating-point unit, and low, the
+// difference to the 64-bit rounding, at most one unit of high's last place:
+// the exact error of high rounded to the 64-bit grid of high's binade (to
+// nearest even, by adding and taking away 1.5 * 2^63 units of that grid).
+// The sum (high + c) + low is then formed in two rounded steps: the first
+// with its exact error t, the second with t folded into low. When t is not
+// 0, high + c was no cancellation, so t + low stays below three units of the
+// sum's last place and its rounding error below 2^-50 units of y's: far
+// inside the margin of isStoredSum.
+inline double softMulAddToDouble(double x, double r, double c) {
+  using namespace soft_extended_fast;
   double high = x * r;
-  if (isNormal(xb) && isNormal(rb)) {
-    Wide p = static_cast<Wide>(significandOf(xb)) * significandOf(rb);
-    uint64_t pHigh = static_cast<uint64_t>(p >> 64);
-    uint64_t pLow = static_cast<uint64_t>(p);
-    // The leading bit is bit 104 or 105 of p: the 64 bits from there down,
-    // rounded (0 after a carry out of them, which the difference below
-    // takes modulo 2^64).
-    int carry = static_cast<int>(pHigh >> 41);
-    uint64_t leading = (pHigh << (23 - carry)) | (pLow >> (41 + carry));
-    leading += roundUp(leading, pLow << (23 - carry));
-    // low and high a normal double, the unit of low, 2^(exponent - 63), too.
-    int exponent = exponentOf(xb) + exponentOf(rb) + carry;
-    uint64_t biased = static_cast<uint64_t>(exponent + 1023);
-    uint64_t highBits = bitCast<uint64_t>(high);
-    if (biased - 64 < 2047 - 64) {
-      // high's significand in units of low, its exponent exponent or
-      // exponent + 1; in the second case 2^64 of them, 0 modulo 2^64.
-      uint64_t highUnits = significandOf(highBits) << (11 + exponentOf(highBits) - exponent);
-      int64_t lowUnits = static_cast<int64_t>(leading - highUnits);
-      uint64_t sign = (xb ^ rb) & SIGN_MASK;
-      double unit = bitCast<double>(sign | ((biased - 63) << 52));
-      double low = static_cast<double>(lowUnits) * unit;
-      double s = high + c;
-      double t = sumError(high, c, s);
-      double w = t + low;
-      double y = s + w;
-      if (isStoredSum(y, sumError(s, w, y), t == 0.0)) return y;
-    }
+  uint64_t highBits = bitCast<uint64_t>(high);
+  uint64_t biased = (highBits >> 52) & 0x7ff;
+  double error;
+  bool exact = productError(x, r, highBits, error);
+  // high at least 2^-916, finite and no power of two: then the exact product
+  // lies in high's binade and the grid's unit, 2^(eh - 63), is normal.
+  if (exact & (biased - 107 < 2047 - 107) & ((highBits & FRACTION_MASK) != 0)) {
+    double magic = bitCast<double>(((biased - 11) << 52) | (uint64_t{1} << 51));
+    double low = (error + magic) - magic;
+    double s = high + c;
+    double t = sumError(high, c, s);
+    double w = t + low;
+    double y = s + w;
+    double d = sumError(s, w, y);
+    if (isClearlyStoredSum(y, d) || isStoredSum(y, d, t == 0.0)) return y;
   }
   return softMulAddGeneral(x, r, c);
 }
@@ -285,7 +318,8 @@ inline double softAddOrSubToDouble(double a, double b, bool negate) {
   using namespace soft_extended_fast;
   double addend = negate ? -b : b;
   double y = a + addend;
-  if (isStoredSum(y, sumError(a, addend, y), true)) return y;
+  double d = sumError(a, addend, y);
+  if (isClearlyStoredSum(y, d) || isStoredSum(y, d, true)) return y;
   return negate ? softSubGeneral(a, b) : softAddGeneral(a, b);
 }
 
