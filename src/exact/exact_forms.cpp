@@ -203,6 +203,16 @@ bool splitSquare(const fmpz_t D, fmpz_t s, fmpz_t d) {
   return true;
 }
 
+// Whether s^2 d is D again. The split rests on the factoring's lists; a
+// wrong one would print a wrong exact point, so it is multiplied back
+// before any form is printed.
+bool isSquareSplit(const fmpz_t D, const fmpz_t s, const fmpz_t d) {
+  BigInt product;
+  fmpz_mul(product.v, s, s);
+  fmpz_mul(product.v, product.v, d);
+  return fmpz_equal(product.v, D) != 0;
+}
+
 // The forms of the root of a linear factor a x + b.
 PointForms linearForms(const fmpq_poly_t f, const fmpz_poly_t g, bool isZero) {
   Rational x, y;
@@ -225,7 +235,7 @@ PointForms quadraticForms(const fmpq_poly_t f, const fmpz_poly_t g, int index, b
   fmpz_mul_2exp(D.v, D.v, 2);
   fmpz_submul(D.v, c + 1, c + 1);
   fmpz_neg(D.v, D.v);
-  if (!splitSquare(D.v, s.v, d.v)) return PointForms{};
+  if (!splitSquare(D.v, s.v, d.v) || !isSquareSplit(D.v, s.v, d.v)) return PointForms{};
   if (index == 0) fmpz_neg(s.v, s.v);
   fmpz_mul_ui(twiceA.v, c + 2, 2);
   fmpz_neg(minusB.v, c + 1);
