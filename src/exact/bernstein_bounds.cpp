@@ -215,6 +215,49 @@ BoundedReal conversionError(slong n) {
   return static_cast<BoundedReal>(2 * n + 6) * u + std::ldexp(BoundedReal(1), -62);
 }
 
+// A sign that the bounds leave open.
+constexpr int UNKNOWN_SIGN = 2;
+
+// The least and the greatest number of sign changes of count signs, -1, 0
+// (skipped), 1 or UNKNOWN_SIGN, sign(i) the i-th. A run of L unknown signs
+// between two known ones adds at least the change between those two, and
+// at most L + 1 changes of the same parity; a run at either end adds 0 to L.
+template <typename SignOf>
+VariationBounds variationsOfSigns(size_t count, SignOf sign) {
+  VariationBounds v;
+  int last = 0;
+  long unknown = 0;
+  for (size_t i = 0; i < count; ++i) {
+    const int s = sign(i);
+    if (s == 0) continue;
+    if (s == UNKNOWN_SIGN) {
+      ++unknown;
+      continue;
+    }
+    if (last == 0) {
+      v.upper += unknown;
+    } else {
+      const long change = s != last ? 1 : 0;
+      v.lower += change;
+      v.upper += (unknown + 1) % 2 == change ? unknown + 1 : unknown;
+    }
+    last = s;
+    unknown = 0;
+  }
+  v.upper += last != 0 ? unknown : std::max(unknown - 1, 0L);
+  return v;
+}
+
+// m * 2^e with 1/2 <= |m| <= 1, within a relative 2^-62 + u of x.
+Split splitDyadic(const arf_t x) {
+  if (arf_is_zero(x)) return {};
+  BigInt m, e;
+  arf_get_fmpz_2exp(m.v, e.v, x);
+  Split s = splitInteger(m.v);
+  s.e += fmpz_get_si(e.v);
+  return s;
+}
+
 }  // namespace
 
 BernsteinBounds bernsteinOfPolynomial(const fmpz_poly_t P, slong n) {
@@ -261,11 +304,52 @@ BernsteinBounds bernsteinOfDescartesPolynomial(const fmpz_poly_t R, slong n) {
   return b;
 }
 
+BernsteinBounds bernsteinOfDescartesBalls(const arb_poly_t R, slong n) {
+  // Midpoints and radii divided by the binomials, scaled by one power of
+  // two: midpoint i at i, radius i at n + 1 + i.
+  const std::vector<Split> b = binomials(n);
+  const size_t count = static_cast<size_t>(n + 1);
+  std::vector<Split> q(2 * count);
+  Dyadic radius;
+  for (size_t i = 0; i < count; ++i) {
+    const slong from = n - static_cast<slong>(i);
+    if (from >= arb_poly_length(R)) continue;
+    const arb_struct* x = R->coeffs + from;
+    const Split& d = b[i];
+    const Split m = splitDyadic(arb_midref(x));
+    arf_set_mag(radius.v, arb_radref(x));
+    const Split r = splitDyadic(radius.v);
+    q[i] = {m.m / d.m, m.e - d.e};
+    q[count + i] = {r.m / d.m, r.e - d.e};
+  }
+  std::vector<BoundedReal> scaled;
+  std::vector<bool> tiny;
+  scaleTogether(q, scaled, tiny);
+  const BoundedReal relative = conversionError(n) * BoundedReal(1.01);
+  BernsteinBounds out;
+  out.value.assign(scaled.begin(), scaled.begin() + static_cast<std::ptrdiff_t>(count));
+  out.error.resize(count);
+  for (size_t i = 0; i < count; ++i) {
+    const BoundedReal allowance =
+        (tiny[i] ? 2 * Limits::min() : 0) + (tiny[count + i] ? 2 * Limits::min() : 0);
+    out.error[i] =
+        (std::fabs(out.value[i]) * relative + scaled[count + i] * (1 + relative) + allowance) *
+        (1 + relative);
+  }
+  normalise(out);
+  out.needsWidth = 3;
+  return out;
+}
+
+bool subdividesInDoubles(const BernsteinBounds& in) {
+  return std::is_same_v<BoundedReal, double> || (in.needsWidth == 0 && fitsDouble(in));
+}
+
 void subdivide(const BernsteinBounds& in, slong s, BernsteinBounds* left, BernsteinBounds* right) {
   BernsteinBounds l, r;
   if (std::is_same_v<BoundedReal, double>) {
     casteljau<DoublePair, double>(in, s, 0, l, r);
-  } else if (in.needsWidth == 0 && fitsDouble(in)) {
+  } else if (subdividesInDoubles(in)) {
     casteljau<DoublePair, double>(in, s, DOUBLE_SHIFT, l, r);
   } else {
     casteljau<ExtendedPair, BoundedReal>(in, s, 0, l, r);
@@ -288,32 +372,21 @@ void subdivide(const BernsteinBounds& in, slong s, BernsteinBounds* left, Bernst
 }
 
 VariationBounds signVariations(const BernsteinBounds& b) {
-  // A run of L unknown signs between two known ones adds at least the
-  // change between those two, and at most L + 1 changes of the same
-  // parity; a run at either end adds 0 to L.
-  VariationBounds v;
-  int last = 0;
-  long unknown = 0;
-  for (size_t i = 0; i < b.value.size(); ++i) {
+  return variationsOfSigns(b.value.size(), [&b](size_t i) {
     const BoundedReal x = b.value[i], e = b.error[i];
-    if (x == 0 && e == 0) continue;
-    if (std::fabs(x) <= e) {
-      ++unknown;
-      continue;
-    }
-    const int sign = x > 0 ? 1 : -1;
-    if (last == 0) {
-      v.upper += unknown;
-    } else {
-      const long change = sign != last ? 1 : 0;
-      v.lower += change;
-      v.upper += (unknown + 1) % 2 == change ? unknown + 1 : unknown;
-    }
-    last = sign;
-    unknown = 0;
-  }
-  v.upper += last != 0 ? unknown : std::max(unknown - 1, 0L);
-  return v;
+    if (x == 0 && e == 0) return 0;
+    if (std::fabs(x) <= e) return UNKNOWN_SIGN;
+    return x > 0 ? 1 : -1;
+  });
+}
+
+VariationBounds signVariations(const arb_poly_t R) {
+  return variationsOfSigns(static_cast<size_t>(arb_poly_length(R)), [R](size_t i) {
+    const arb_struct* x = R->coeffs + i;
+    if (arb_is_zero(x)) return 0;
+    if (arb_is_positive(x)) return 1;
+    return arb_is_negative(x) ? -1 : UNKNOWN_SIGN;
+  });
 }
 
 void setEndToZero(BernsteinBounds& b, bool atHigh) {

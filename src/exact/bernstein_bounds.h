@@ -41,11 +41,20 @@ BernsteinBounds bernsteinOfPolynomial(const fmpz_poly_t P, slong n);
 // REQUIRES: n >= 1 and the degree of R at most n.
 BernsteinBounds bernsteinOfDescartesPolynomial(const fmpz_poly_t R, slong n);
 
+// The bounds from balls around the coefficients of R(t) = (1 + t)^n P(1 /
+// (1 + t)), as bernsteinOfDescartesPolynomial takes them exactly.
+// REQUIRES: n >= 1, R of length n + 1, every ball finite.
+BernsteinBounds bernsteinOfDescartesBalls(const arb_poly_t R, slong n);
+
 // The bounds for P on [0, 2^-s] (left) and on [2^-s, 1] (right), both
 // again on [0, 1]; either may be null. Computed in doubles where they hold
 // the numbers and in.needsWidth is 0, else in BoundedReal.
 // REQUIRES: in not empty, 1 <= s <= 32.
 void subdivide(const BernsteinBounds& in, slong s, BernsteinBounds* left, BernsteinBounds* right);
+
+// Whether subdivide computes in doubles, which is several times faster.
+// REQUIRES: in not empty.
+bool subdividesInDoubles(const BernsteinBounds& in);
 
 // The least and the greatest number of sign changes (zeros skipped) that
 // the coefficients within their bounds allow. The variations of the exact
@@ -57,6 +66,10 @@ struct VariationBounds {
 
 // REQUIRES: b not empty.
 VariationBounds signVariations(const BernsteinBounds& b);
+
+// The same for the coefficients of R(t) = (1 + t)^n P(1 / (1 + t)) as balls:
+// a sign counts where the ball excludes 0, an exact 0 is skipped.
+VariationBounds signVariations(const arb_poly_t R);
 
 // The bounds for a polynomial with the exact value 0 at t = 1 (atHigh) or
 // t = 0: that coefficient becomes exactly 0.

@@ -9,49 +9,94 @@
 #include <cstdlib>
 
 #include "exact/bernstein_bounds.h"
+#include "exact/cluster_newton.h"
 
 namespace {
 
+// Newton's step is tried on a node whose Descartes' bound has stayed the
+// same for this many levels, first for a window 2^-NEWTON_FIRST_BITS as
+// wide; each success doubles the bits, each failure halves them.
+constexpr int NEWTON_AFTER_LEVELS = 3;
+constexpr slong NEWTON_FIRST_BITS = 2;
+
+// Deeper than this, Descartes' bound is first tried in balls: exact
+// coefficients grow by the degree in bits with every level.
+constexpr slong BALL_DEPTH = 32;
+
 // The roots of p(2^scale y) in 0 < y < 1 are searched. A node stands for
-// the interval c / 2^k < y < (c + 1) / 2^k, and P for the polynomial
-// p(2^scale (c + t) / 2^k), whose roots in (0, 1) are the roots in that
-// interval; the node holds bounds on P's Bernstein coefficients. A node
-// made for a root found exactly at an interval end holds none.
+// the interval c / 2^k < y < (c + cells) / 2^k (cells 1, or 2 for a window
+// that Newton's step placed between bisection points), and P for the
+// polynomial p(2^scale (c + cells t) / 2^k), whose roots in (0, 1) are the
+// roots in that interval; the node holds bounds on P's Bernstein
+// coefficients. A node made for a root found exactly at an interval end
+// holds none.
 struct Node {
   BernsteinBounds P;
   BigInt c;
   slong k = 0;
+  slong cells = 1;
   bool exactRoot = false;
+  // Descartes' bound of the parent when known, -1 otherwise, and for how
+  // many levels it has stayed the same.
+  long parentCount = -1;
+  int steady = 0;
+  // Descartes' bound when a test in balls has certified it, else -1.
+  long known = -1;
+  slong newtonBits = NEWTON_FIRST_BITS;
 };
 
 // What every node of one search shares: p(2^scale y) with integer
-// coefficients, and the budget.
+// coefficients and its derivative, and the budget.
 struct Search {
   IntPoly top;
+  IntPoly derivative;
   slong n = 0;
   IsolationBudget& budget;
 };
 
-// Charges the budget for one Taylor shift of P by a number of shiftBits
-// bits; false when it has run out. Horner's scheme makes n^2 / 2 additions
-// on n coefficients of b bits that grow by up to shiftBits bits a step, about
-// n^2 (b + n shiftBits / 2) / 64 limb additions; FLINT's divide-and-conquer
-// shift costs in proportion to that. Each addition also costs about as much
-// as SHIFT_OVERHEAD_LIMBS limb additions whatever its size, which dominates
-// for small coefficients. MAX_ISOLATION_WORK holds the time per unit.
+DyadicWindow windowOf(const Node& node) {
+  DyadicWindow w;
+  fmpz_set(w.c.v, node.c.v);
+  w.k = node.k;
+  w.cells = node.cells;
+  return w;
+}
+
+// The budget counts in units of about 0.155 ns of CPU on the 2020s
+// machine that MAX_ISOLATION_WORK was measured on; the charges below were
+// fitted to the time of each kind of step there.
+//
+// A Taylor shift of P by a number of shiftBits bits: Horner's scheme makes
+// n^2 / 2 additions on n coefficients of b bits that grow by up to shiftBits
+// bits a step, and FLINT's divide-and-conquer shift costs in proportion to
+// that: SHIFT_BITS_PER_UNIT bits per unit, and SHIFT_OVERHEAD units per
+// coefficient pair whatever their size. False when the budget has run out.
 bool chargeShift(IsolationBudget& budget, const fmpz_poly_t P, int64_t shiftBits = 1) {
-  constexpr int64_t SHIFT_OVERHEAD_LIMBS = 4;
+  constexpr int64_t SHIFT_BITS_PER_UNIT = 100;
+  constexpr int64_t SHIFT_OVERHEAD = 40;
   const int64_t length = fmpz_poly_length(P);
   const int64_t bits = std::abs(fmpz_poly_max_bits(P)) + length * shiftBits / 2;
-  budget.limbAdditions -= length * length * (bits / 64 + SHIFT_OVERHEAD_LIMBS);
+  budget.limbAdditions -= length * length * (bits / SHIFT_BITS_PER_UNIT + SHIFT_OVERHEAD);
   return budget.limbAdditions >= 0;
 }
 
-// Charges the budget for one subdivision in hardware numbers, which costs
-// about as much as a Taylor shift on one limb.
-bool chargeSubdivision(Search& search) {
-  int64_t length = search.n + 1;
-  search.budget.limbAdditions -= length * length;
+// One subdivision of P in hardware numbers (or, for empty P, the long
+// double work of making bounds): de Casteljau's scheme on n^2 / 2 pairs,
+// and rescaling every coefficient. False when the budget has run out.
+bool chargeSubdivision(Search& search, const BernsteinBounds& P) {
+  constexpr int64_t DOUBLE_PAIR = 2, LONG_DOUBLE_PAIR = 22, PER_COEFFICIENT = 600;
+  const int64_t length = search.n + 1;
+  const int64_t perPair =
+      !P.value.empty() && subdividesInDoubles(P) ? DOUBLE_PAIR : LONG_DOUBLE_PAIR;
+  search.budget.limbAdditions -= length * (length * perPair + PER_COEFFICIENT);
+  return search.budget.limbAdditions >= 0;
+}
+
+// The work on a node besides subdivision and exact or ball tests: reading
+// the signs of its bounds.
+bool chargeNode(Search& search) {
+  constexpr int64_t PER_COEFFICIENT = 20;
+  search.budget.limbAdditions -= (search.n + 1) * PER_COEFFICIENT;
   return search.budget.limbAdditions >= 0;
 }
 
@@ -99,6 +144,7 @@ long exactVariations(Search& search, Node& node) {
     if (!chargeShift(search.budget, P.v, static_cast<int64_t>(fmpz_bits(node.c.v)))) return -1;
     fmpz_poly_taylor_shift(P.v, P.v, node.c.v);
   }
+  if (node.cells == 2) scaleArgument(P.v, 1);
   fmpz_poly_reverse(R.v, P.v, search.n + 1);
   if (!chargeShift(search.budget, R.v)) return -1;
   BigInt one;
@@ -108,33 +154,109 @@ long exactVariations(Search& search, Node& node) {
   return signVariations(R.v);
 }
 
+// Charges the budget for ballVariations at the precision; false when it
+// has run out.
+bool chargeBalls(Search& search, slong precision) {
+  search.budget.limbAdditions -= ballVariationsCost(search.n, precision);
+  return search.budget.limbAdditions >= 0;
+}
+
+// An evaluation of top in balls at the precision: a product and a sum per
+// coefficient.
+bool chargeEvaluation(Search& search, slong precision) {
+  constexpr int64_t EVALUATION_LIMB = 10, EVALUATION_OVERHEAD = 300;
+  search.budget.limbAdditions -=
+      (search.n + 1) * (EVALUATION_LIMB * (precision / 64) + EVALUATION_OVERHEAD);
+  return search.budget.limbAdditions >= 0;
+}
+
+// Whether the bounds settle what the search needs: that the bound is 0 or
+// 1, or that it is not.
+bool settles(const VariationBounds& v) {
+  return v.lower >= 2 || v.lower == v.upper;
+}
+
+// Bounds on Descartes' bound for the node from balls at doubling
+// precision, starting where count close roots would be told apart, that
+// settle what the search needs; node.P gets their Bernstein coefficients.
+// Balls are tried while they stay below half the bits of the exact
+// integers; {0, LONG_MAX} when none settles. lower -1: the budget ran out.
+VariationBounds ballVariationsOf(Search& search, Node& node, long count) {
+  const DyadicWindow window = windowOf(node);
+  const slong exactBits = std::abs(fmpz_poly_max_bits(search.top.v)) + search.n * (node.k + 1);
+  slong precision =
+      std::abs(fmpz_poly_max_bits(search.top.v)) + 2 * search.n + count * (node.k + 2) + 64;
+  for (; precision < exactBits / 2; precision *= 2) {
+    if (!chargeBalls(search, precision)) return {-1, -1};
+    BernsteinBounds P;
+    VariationBounds v = ballVariations(search.top.v, window, precision, P);
+    if (settles(v)) {
+      node.P = std::move(P);
+      return v;
+    }
+  }
+  return {0, LONG_MAX};
+}
+
 // Bounds on Descartes' bound for the node; known exactly when it is 0 or
 // 1, or when the coefficients' signs leave it open whether it is.
 // lower -1: the budget ran out.
 VariationBounds variationsOf(Search& search, Node& node) {
+  if (node.known >= 0) return {node.known, node.known};
   VariationBounds v{0, LONG_MAX};
   if (!node.P.value.empty()) v = signVariations(node.P);
-  if (v.lower >= 2 || v.lower == v.upper) return v;
+  if (settles(v)) return v;
+  if (node.k > BALL_DEPTH) {
+    v = ballVariationsOf(search, node, std::max(node.parentCount, 2L));
+    if (v.lower < 0 || settles(v)) return v;
+  }
   long exact = exactVariations(search, node);
   return {exact, exact};
 }
 
+// Newton's step for a node whose count roots have stayed together: moves
+// the node to the proposed window when balls certify Descartes' bound
+// count there. The bound is subadditive over subintervals and their ends'
+// roots, so the rest of the node then holds no root. False when the step
+// fails; the budget may have run out then (limbAdditions below 0).
+bool newtonStep(Search& search, Node& node, long count, long maxBits) {
+  DyadicWindow target;
+  if (!newtonWindow(search.top.v, search.derivative.v, windowOf(node), count, node.newtonBits,
+                    target)) {
+    return false;
+  }
+  if (static_cast<long>(fmpz_bits(target.c.v)) > maxBits + 1) return false;
+  Node moved;
+  fmpz_set(moved.c.v, target.c.v);
+  moved.k = target.k;
+  moved.cells = target.cells;
+  VariationBounds v = ballVariationsOf(search, moved, count);
+  if (v.lower < count) return false;
+  moved.known = count;
+  moved.parentCount = count;
+  moved.steady = node.steady;
+  moved.newtonBits = 2 * node.newtonBits;
+  node = std::move(moved);
+  return true;
+}
+
 // The sign of p(2^scale y) at y = m / 2^j, computed exactly: at this
-// precision no ball grows.
-int signAtDyadic(const Search& search, const fmpz_t m, slong j) {
+// precision no ball grows. 2 when the budget has run out.
+int signAtDyadic(Search& search, const fmpz_t m, slong j) {
   Ball y, value;
   arb_set_fmpz(y.v, m);
   arb_mul_2exp_si(y.v, y.v, -j);
   slong perPower = static_cast<slong>(fmpz_bits(m)) + j;
   slong precision = std::abs(fmpz_poly_max_bits(search.top.v)) + search.n * perPower +
                     static_cast<slong>(FLINT_BIT_COUNT(search.n + 1)) + 64;
+  if (!chargeEvaluation(search, precision)) return 2;
   arb_fmpz_poly_evaluate_arb(value.v, search.top.v, y.v, precision);
   if (arb_is_positive(value.v)) return 1;
   if (arb_is_negative(value.v)) return -1;
   return 0;
 }
 
-// (c + offset) * 2^(scale - k): an end of the node's interval, in x.
+// (c + offset) * 2^(scale - k): a point of the node's interval, in x.
 void endOf(arf_t result, const Node& node, slong offset, slong scale) {
   BigInt m;
   fmpz_add_si(m.v, node.c.v, offset);
@@ -149,43 +271,59 @@ IsolatingInterval intervalOf(const Node& node, slong scale) {
     arf_set(r.high.v, r.low.v);
     r.exact = true;
   } else {
-    endOf(r.high.v, node, 1, scale);
+    endOf(r.high.v, node, node.cells, scale);
   }
   return r;
 }
 
-// Whether the middle of the node's interval is a root: from the bounds
-// when they exclude it, else exactly.
-bool middleIsRoot(const Search& search, const Node& node, const BernsteinBounds& left) {
-  if (!left.value.empty() && std::fabs(left.value.back()) > left.error.back()) return false;
+// 1 when the middle of the node's interval is a root, else 0: from the
+// bounds when they exclude it, else exactly. -1 when the budget has run
+// out.
+int middleIsRoot(Search& search, const Node& node, const BernsteinBounds& left) {
+  if (!left.value.empty() && std::fabs(left.value.back()) > left.error.back()) return 0;
   BigInt m;
   fmpz_mul_2exp(m.v, node.c.v, 1);
-  fmpz_add_ui(m.v, m.v, 1);
-  return signAtDyadic(search, m.v, node.k + 1) == 0;
+  fmpz_add_ui(m.v, m.v, static_cast<ulong>(node.cells));
+  const int sign = signAtDyadic(search, m.v, node.k + 1);
+  if (sign == 2) return -1;
+  return sign == 0 ? 1 : 0;
 }
 
 // The halves of a node's interval; a root exactly in the middle becomes a
-// node of its own, between them.
-void split(const Search& search, const Node& node, std::vector<Node>& stack) {
+// node of its own, between them. count is the node's Descartes' bound when
+// known, else -1. False when the budget has run out.
+bool split(Search& search, const Node& node, long count, std::vector<Node>& stack) {
   Node left, right;
   if (!node.P.value.empty()) subdivide(node.P, 1, &left.P, &right.P);
-  fmpz_mul_2exp(left.c.v, node.c.v, 1);
+  if (node.cells == 2) {
+    fmpz_set(left.c.v, node.c.v);
+    left.k = right.k = node.k;
+  } else {
+    fmpz_mul_2exp(left.c.v, node.c.v, 1);
+    left.k = right.k = node.k + 1;
+  }
   fmpz_add_ui(right.c.v, left.c.v, 1);
-  left.k = right.k = node.k + 1;
-  bool rootInMiddle = middleIsRoot(search, node, left.P);
-  if (rootInMiddle && !left.P.value.empty()) {
+  for (Node* half : {&left, &right}) {
+    half->parentCount = count;
+    half->steady = node.steady;
+    half->newtonBits = node.newtonBits;
+  }
+  const int rootInMiddle = middleIsRoot(search, node, left.P);
+  if (rootInMiddle < 0) return false;
+  if (rootInMiddle == 1 && !left.P.value.empty()) {
     setEndToZero(left.P, true);
     setEndToZero(right.P, false);
   }
   stack.push_back(std::move(right));  // the stack is worked from its back
-  if (rootInMiddle) {
+  if (rootInMiddle == 1) {
     Node middle;
     fmpz_set(middle.c.v, stack.back().c.v);
-    middle.k = node.k + 1;
+    middle.k = stack.back().k;
     middle.exactRoot = true;
     stack.push_back(std::move(middle));
   }
   stack.push_back(std::move(left));
+  return true;
 }
 
 // The bounds on (0, 2^-s) of a node at the left end of the search, as
@@ -207,7 +345,8 @@ Node leftPart(const Node& node, slong s) {
 bool skipTowardsZero(Search& search, Node& node, VariationBounds& v) {
   if (!fmpz_is_zero(node.c.v)) return true;
   for (slong s = 2;; s *= 2) {
-    if (!chargeSubdivision(search)) return false;
+    if (!chargeNode(search)) return false;
+    if (s <= 32 && !node.P.value.empty() && !chargeSubdivision(search, node.P)) return false;
     Node part = leftPart(node, s);
     VariationBounds w =
         part.P.value.empty() ? VariationBounds{0, LONG_MAX} : signVariations(part.P);
@@ -231,11 +370,12 @@ bool skipTowardsZero(Search& search, Node& node, VariationBounds& v) {
 // 2^-maxBits of where it lies: its interval (c, c + 1) / 2^k is 1 / c of that.
 bool isolatePositive(const fmpz_poly_t p, slong scale, long maxBits, IsolationBudget& budget,
                      std::vector<IsolatingInterval>& roots) {
-  Search search{IntPoly(), fmpz_poly_degree(p), budget};
+  Search search{IntPoly(), IntPoly(), fmpz_poly_degree(p), budget};
   fmpz_poly_set(search.top.v, p);
   scaleArgument(search.top.v, scale);
+  fmpz_poly_derivative(search.derivative.v, search.top.v);
   std::vector<Node> stack(1);
-  if (!chargeSubdivision(search)) return false;
+  if (!chargeSubdivision(search, stack[0].P)) return false;
   stack[0].P = bernsteinOfPolynomial(search.top.v, search.n);
   while (!stack.empty()) {
     Node node = std::move(stack.back());
@@ -244,7 +384,7 @@ bool isolatePositive(const fmpz_poly_t p, slong scale, long maxBits, IsolationBu
       roots.push_back(intervalOf(node, scale));
       continue;
     }
-    if (!chargeSubdivision(search)) return false;
+    if (!chargeNode(search)) return false;
     VariationBounds v = variationsOf(search, node);
     if (v.lower < 0) return false;
     if (v.upper == 1) roots.push_back(intervalOf(node, scale));
@@ -253,7 +393,19 @@ bool isolatePositive(const fmpz_poly_t p, slong scale, long maxBits, IsolationBu
     if (closeness > maxBits) return false;
     budget.closestBits = std::max(budget.closestBits, closeness);
     if (!skipTowardsZero(search, node, v)) return false;
-    split(search, node, stack);
+    const long count = v.lower == v.upper ? v.lower : -1;
+    node.steady = count == node.parentCount ? node.steady + 1 : 0;
+    if (count >= 2 && node.steady >= NEWTON_AFTER_LEVELS) {
+      if (newtonStep(search, node, count, maxBits)) {
+        stack.push_back(std::move(node));
+        continue;
+      }
+      if (budget.limbAdditions < 0) return false;
+      node.newtonBits = std::max<slong>(1, node.newtonBits / 2);
+      node.steady = 0;
+    }
+    if (!node.P.value.empty() && !chargeSubdivision(search, node.P)) return false;
+    if (!split(search, node, count, stack)) return false;
   }
   return true;
 }

@@ -117,27 +117,78 @@ TEST(Descartes, IsolatesTheRootsOfARandomPolynomialOfDegree200) {
     EXPECT_EQ(signAt(q.v, i.low.v) * signAt(q.v, i.high.v), -1);
 }
 
-TEST(Descartes, SeparatesTwoRootsTenToTheMinus100Apart) {
-  // x^100 - 2 (1000 x - 1)^2: two roots about 10^-100 apart near 10^-3,
-  // and one near 1.16 and -1.16 each.
-  IntPoly q;
-  fmpz_poly_set_coeff_si(q.v, 100, 1);
-  fmpz_poly_set_coeff_si(q.v, 2, -2000000);
-  fmpz_poly_set_coeff_si(q.v, 1, 4000);
-  fmpz_poly_set_coeff_si(q.v, 0, -2);
-  IsolationBudget budget{INT64_C(1) << 34};
+// x^n - 2 (1000 x - 1)^2: two roots about 10^-(3 + 3 n / 2) apart near
+// 10^-3, and one on either side near +-1.
+struct PairCase {
+  long n;
+  double outerLow;  // the outer roots, to 16 digits
+  double outerHigh;
+};
+
+TEST(Descartes, SeparatesTwoRootsCloseTogetherByNewtonSteps) {
+  // Bisection alone needs a level per bit between the pair: 10^-303 at
+  // degree 200 took about 15 s. Newton's steps towards the pair double the
+  // bits at each level instead.
+  const PairCase cases[] = {{100, -1.159588406125906, 1.159547589788629},
+                            {200, -1.076037628714951, 1.076017426688756}};
+  for (const PairCase& c : cases) {
+    SCOPED_TRACE(c.n);
+    IntPoly q;
+    fmpz_poly_set_coeff_si(q.v, c.n, 1);
+    fmpz_poly_set_coeff_si(q.v, 2, -2000000);
+    fmpz_poly_set_coeff_si(q.v, 1, 4000);
+    fmpz_poly_set_coeff_si(q.v, 0, -2);
+    IsolationBudget budget{INT64_C(3000000000)};  // about 0.5 s
+    std::vector<IsolatingInterval> intervals;
+    ASSERT_TRUE(isolateByDescartes(q.v, 4096, budget, intervals));
+    ASSERT_EQ(intervals.size(), 4u);
+    EXPECT_LT(arf_get_d(intervals[0].low.v, ARF_RND_DOWN), c.outerLow);
+    EXPECT_GT(arf_get_d(intervals[0].high.v, ARF_RND_UP), c.outerLow);
+    EXPECT_LT(arf_get_d(intervals[3].low.v, ARF_RND_DOWN), c.outerHigh);
+    EXPECT_GT(arf_get_d(intervals[3].high.v, ARF_RND_UP), c.outerHigh);
+    EXPECT_LE(arf_cmp(intervals[1].high.v, intervals[2].low.v), 0);
+    for (const IsolatingInterval& i : {intervals[1], intervals[2]}) {
+      EXPECT_GT(arf_get_d(i.low.v, ARF_RND_DOWN), 0.000999);
+      EXPECT_LT(arf_get_d(i.high.v, ARF_RND_UP), 0.001001);
+    }
+    for (const IsolatingInterval& i : intervals)
+      EXPECT_EQ(signAt(q.v, i.low.v) * signAt(q.v, i.high.v), -1);
+  }
+}
+
+TEST(Descartes, SeparatesAPairAroundAThirdThatNoBisectionPointSplits) {
+  // (2^400 (3x - 1)^2 - 9) (x^2 + 1) (x - 5): zeros 1/3 - 2^-200, 1/3 +
+  // 2^-200 and 5.
+  IntPoly pair, rest, q;
+  fmpz_poly_set_coeff_si(pair.v, 2, 9);
+  fmpz_poly_set_coeff_si(pair.v, 1, -6);
+  fmpz_poly_set_coeff_si(pair.v, 0, 1);
+  fmpz_poly_scalar_mul_2exp(pair.v, pair.v, 400);
+  BigInt constant;
+  fmpz_sub_ui(constant.v, pair.v->coeffs, 9);
+  fmpz_poly_set_coeff_fmpz(pair.v, 0, constant.v);
+  IntPoly square = integerPolynomial({1, 0, 1}), linear = integerPolynomial({1, -5});
+  fmpz_poly_mul(rest.v, square.v, linear.v);
+  fmpz_poly_mul(q.v, pair.v, rest.v);
+  IsolationBudget budget{INT64_C(1) << 30};
   std::vector<IsolatingInterval> intervals;
   ASSERT_TRUE(isolateByDescartes(q.v, 4096, budget, intervals));
-  ASSERT_EQ(intervals.size(), 4u);
-  EXPECT_TRUE(hasEnds(intervals[0], -4.0, 0.0));
-  EXPECT_TRUE(hasEnds(intervals[3], 1.0, 2.0));
-  EXPECT_LE(arf_cmp(intervals[1].high.v, intervals[2].low.v), 0);
-  for (const IsolatingInterval& i : {intervals[1], intervals[2]}) {
-    EXPECT_GT(arf_get_d(i.low.v, ARF_RND_DOWN), 0.000999);
-    EXPECT_LT(arf_get_d(i.high.v, ARF_RND_UP), 0.001001);
+  ASSERT_EQ(intervals.size(), 3u);
+  // Each pair zero lies strictly inside its own interval.
+  for (int side : {0, 1}) {
+    Rational zero, offset, end;
+    fmpq_set_si(zero.v, 1, 3);
+    fmpq_set_si(offset.v, side == 0 ? -1 : 1, 1);
+    fmpq_div_2exp(offset.v, offset.v, 200);
+    fmpq_add(zero.v, zero.v, offset.v);
+    const IsolatingInterval& i = intervals[static_cast<size_t>(side)];
+    arf_get_fmpq(end.v, i.low.v);
+    EXPECT_LT(fmpq_cmp(end.v, zero.v), 0) << side;
+    arf_get_fmpq(end.v, i.high.v);
+    EXPECT_GT(fmpq_cmp(end.v, zero.v), 0) << side;
   }
-  for (const IsolatingInterval& i : intervals)
-    EXPECT_EQ(signAt(q.v, i.low.v) * signAt(q.v, i.high.v), -1);
+  EXPECT_LT(arf_get_d(intervals[2].low.v, ARF_RND_DOWN), 5.0);
+  EXPECT_GT(arf_get_d(intervals[2].high.v, ARF_RND_UP), 5.0);
 }
 
 TEST(Descartes, StopsWhenTheBudgetRunsOut) {

@@ -277,6 +277,14 @@ const ClassicCase CLASSIC_CASES[] = {
       {0.0009765625, 3.054936363499605e-151, MAX, 0},
       {0.0009765625, 0, Z, 1}},
      6},
+    // f(1/1000) = 10^-600 rounds to 0; the zeros lie 7.07e-304 to either
+    // side, and all three round to the double nearest 1/1000.
+    {"two zeros 1.4e-303 apart around 1/1000, the maximum below the doubles",
+     closeToAThousandth(200),
+     0.0009,
+     0.0011,
+     {{0.001, 0, Z, 1}, {0.001, 0, MAX, 0}, {0.001, 0, Z, 1}},
+     6},
     {"huge coefficients",
      {1e300, 0, -1e300},
      -10,
