@@ -8,9 +8,11 @@
 
 #include "exact/flint_values.h"
 
-// What root isolation may still spend, counted in limb additions: a Taylor
-// shift of a polynomial of length n with b-bit coefficients costs about
-// n^2 b / 64 of them. One budget serves every isolation of an analysis.
+// What root isolation may still spend, in units of about 0.155 ns of CPU
+// (the field keeps its old name): each step is charged by its measured
+// cost, a Taylor shift of a polynomial of length n with b-bit coefficients
+// about n^2 (b / 100 + 40). One budget serves every isolation of an
+// analysis.
 struct IsolationBudget {
   int64_t limbAdditions = 0;
   // The most bits by which roots were still held together where the

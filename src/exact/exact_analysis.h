@@ -52,7 +52,7 @@ struct ExactAnalysis {
 // Every real special point of f, however far out; or, with an interval,
 // those in [lower, upper], both ends included, and the count of the others
 // (an upper end below the lower one holds no point). Root isolation may
-// spend isolationWork limb additions.
+// spend isolationWork units of work (exact_limits.h).
 ExactAnalysis analyseExactly(const RationalPoly& f, const std::optional<RationalInterval>& interval,
                              int64_t isolationWork = MAX_ISOLATION_WORK);
 

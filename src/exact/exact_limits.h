@@ -17,14 +17,13 @@ constexpr int MAX_EXACT_DEGREE = 1000;
 // within 2^-50000 of each other.
 constexpr long MAX_ENCLOSURE_BITS = 4096;
 
-// Root isolation stops after this many limb additions, as descartes.cpp
-// counts them: about 15 s of CPU on this 2020s machine (x^200 - 2 (1000 x -
-// 1)^2 and x^500 - 2 (1000 x - 1)^2, two zeros 10^-100 and 10^-250 apart,
-// ran out after 15.3 s and 16.1 s with exact shifts alone; random
-// coefficients from 1e-300 to 1e300 at degree 1000 run out after 15 s).
-// Roots spread over thousands of orders of magnitude make every coefficient
-// hundreds of thousands of bits long (degree 200 with coefficients 1e-300
-// and -1e300 in front runs into minutes, degree 1000 into hours).
+// Root isolation stops after this much work, in the units descartes.cpp
+// charges each step by its measured cost: about 0.155 ns of CPU each, 15 s
+// in all on this 2020s machine (random coefficients from 1e-300 to 1e300
+// at degree 1000 run out after 17 s). Roots spread over thousands of orders
+// of magnitude make every coefficient hundreds of thousands of bits long
+// (degree 200 with coefficients 1e-300 and -1e300 in front runs into
+// minutes, degree 1000 into hours).
 constexpr int64_t MAX_ISOLATION_WORK = INT64_C(97000000000);
 
 // Roots closer together than 2^-CLOSE_ROOT_BITS of their size, beyond what
