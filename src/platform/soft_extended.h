@@ -275,7 +275,7 @@ inline bool productError(double x, double r, uint64_t highBits, double& error) {
   uint64_t unitBits =
       ((xb ^ rb) & SIGN_MASK) | ((((xb >> 52) & 0x7ff) + ((rb >> 52) & 0x7ff) - 1127) << 52);
   error = static_cast<double>(static_cast<int64_t>(units)) * bitCast<double>(unitBits);
-  return isNormal(xb) & isNormal(rb);
+  return isNormal(xb) && isNormal(rb);
 #endif
 }
 
