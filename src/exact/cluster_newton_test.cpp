@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
+#include "exact/exact_test_support.h"
+
 namespace {
 
 // (2^400 (3 y - 1)^2 - 9) (y^2 + 1): the pair and no other real root.
@@ -25,9 +29,9 @@ IntPoly pairPolynomial() {
   return q;
 }
 
-DyadicWindow window(long c, slong k, slong cells) {
+DyadicWindow window(int64_t c, slong k, slong cells) {
   DyadicWindow w;
-  fmpz_set_si(w.c.v, c);
+  fmpz_set(w.c.v, bigIntOf(c).v);
   w.k = k;
   w.cells = cells;
   return w;
