@@ -53,7 +53,9 @@ configure() {
 # ones with are the release stage's sources with the same flags), and the
 # cache compiles each object once. Paths are hashed relative to the
 # repository, so that the build directory does not matter.
-export CCACHE_BASEDIR=$root
+# The cache lives in the build tree, beside the build directories, so that
+# it needs no home folder and goes away with them.
+export CCACHE_BASEDIR=$root CCACHE_DIR=${CCACHE_DIR:-$root/build-ccache}
 compiler_cache() {
   command -v ccache >/dev/null || return 0
   case " $* " in
