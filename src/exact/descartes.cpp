@@ -65,7 +65,13 @@ DyadicWindow windowOf(const Node& node) {
 // The budget counts in units of about 0.155 ns of CPU on the 2020s
 // machine that MAX_ISOLATION_WORK was measured on; the charges below were
 // fitted to the time of each kind of step there.
-//
+
+// Takes units off the budget; false when it has run out.
+bool charge(IsolationBudget& budget, int64_t units) {
+  budget.limbAdditions -= units;
+  return budget.limbAdditions >= 0;
+}
+
 // A Taylor shift of P by a number of shiftBits bits: Horner's scheme makes
 // n^2 / 2 additions on n coefficients of b bits that grow by up to shiftBits
 // bits a step, and FLINT's divide-and-conquer shift costs in proportion to
@@ -76,8 +82,7 @@ bool chargeShift(IsolationBudget& budget, const fmpz_poly_t P, int64_t shiftBits
   constexpr int64_t SHIFT_OVERHEAD = 40;
   const int64_t length = fmpz_poly_length(P);
   const int64_t bits = std::abs(fmpz_poly_max_bits(P)) + length * shiftBits / 2;
-  budget.limbAdditions -= length * length * (bits / SHIFT_BITS_PER_UNIT + SHIFT_OVERHEAD);
-  return budget.limbAdditions >= 0;
+  return charge(budget, length * length * (bits / SHIFT_BITS_PER_UNIT + SHIFT_OVERHEAD));
 }
 
 // One subdivision of P in hardware numbers (or, for empty P, the long
@@ -88,16 +93,14 @@ bool chargeSubdivision(Search& search, const BernsteinBounds& P) {
   const int64_t length = search.n + 1;
   const int64_t perPair =
       !P.value.empty() && subdividesInDoubles(P) ? DOUBLE_PAIR : LONG_DOUBLE_PAIR;
-  search.budget.limbAdditions -= length * (length * perPair + PER_COEFFICIENT);
-  return search.budget.limbAdditions >= 0;
+  return charge(search.budget, length * (length * perPair + PER_COEFFICIENT));
 }
 
 // The work on a node besides subdivision and exact or ball tests: reading
 // the signs of its bounds.
 bool chargeNode(Search& search) {
   constexpr int64_t PER_COEFFICIENT = 20;
-  search.budget.limbAdditions -= (search.n + 1) * PER_COEFFICIENT;
-  return search.budget.limbAdditions >= 0;
+  return charge(search.budget, (search.n + 1) * PER_COEFFICIENT);
 }
 
 // Sign changes in the coefficient list, zeros skipped.
@@ -157,17 +160,15 @@ long exactVariations(Search& search, Node& node) {
 // Charges the budget for ballVariations at the precision; false when it
 // has run out.
 bool chargeBalls(Search& search, slong precision) {
-  search.budget.limbAdditions -= ballVariationsCost(search.n, precision);
-  return search.budget.limbAdditions >= 0;
+  return charge(search.budget, ballVariationsCost(search.n, precision));
 }
 
 // An evaluation of top in balls at the precision: a product and a sum per
 // coefficient.
 bool chargeEvaluation(Search& search, slong precision) {
   constexpr int64_t EVALUATION_LIMB = 10, EVALUATION_OVERHEAD = 300;
-  search.budget.limbAdditions -=
-      (search.n + 1) * (EVALUATION_LIMB * (precision / 64) + EVALUATION_OVERHEAD);
-  return search.budget.limbAdditions >= 0;
+  return charge(search.budget,
+                (search.n + 1) * (EVALUATION_LIMB * (precision / 64) + EVALUATION_OVERHEAD));
 }
 
 // Whether the bounds settle what the search needs: that the bound is 0 or
@@ -183,9 +184,9 @@ bool settles(const VariationBounds& v) {
 // integers; {0, LONG_MAX} when none settles. lower -1: the budget ran out.
 VariationBounds ballVariationsOf(Search& search, Node& node, long count) {
   const DyadicWindow window = windowOf(node);
-  const slong exactBits = std::abs(fmpz_poly_max_bits(search.top.v)) + search.n * (node.k + 1);
-  slong precision =
-      std::abs(fmpz_poly_max_bits(search.top.v)) + 2 * search.n + count * (node.k + 2) + 64;
+  const slong topBits = std::abs(fmpz_poly_max_bits(search.top.v));
+  const slong exactBits = topBits + search.n * (node.k + 1);
+  slong precision = topBits + 2 * search.n + count * (node.k + 2) + 64;
   for (; precision < exactBits / 2; precision *= 2) {
     if (!chargeBalls(search, precision)) return {-1, -1};
     BernsteinBounds P;
