@@ -24,7 +24,7 @@ constexpr slong NEWTON_FIRST_BITS = 2;
 constexpr slong BALL_DEPTH = 32;
 
 // The roots of p(2^scale y) in 0 < y < 1 are searched. A node stands for
-// the interval c / 2^k < y < (c + cells) / 2^k (cells 1, or 2 for a window
+// its window c / 2^k < y < (c + cells) / 2^k (cells 1, or 2 for a window
 // that Newton's step placed between bisection points), and P for the
 // polynomial p(2^scale (c + cells t) / 2^k), whose roots in (0, 1) are the
 // roots in that interval; the node holds bounds on P's Bernstein
@@ -32,9 +32,7 @@ constexpr slong BALL_DEPTH = 32;
 // holds none.
 struct Node {
   BernsteinBounds P;
-  BigInt c;
-  slong k = 0;
-  slong cells = 1;
+  DyadicWindow window;
   bool exactRoot = false;
   // Descartes' bound of the parent when known, -1 otherwise, and for how
   // many levels it has stayed the same.
@@ -53,14 +51,6 @@ struct Search {
   slong n = 0;
   IsolationBudget& budget;
 };
-
-DyadicWindow windowOf(const Node& node) {
-  DyadicWindow w;
-  fmpz_set(w.c.v, node.c.v);
-  w.k = node.k;
-  w.cells = node.cells;
-  return w;
-}
 
 // The budget counts in units of about 0.155 ns of CPU on the 2020s
 // machine that MAX_ISOLATION_WORK was measured on; the charges below were
@@ -142,12 +132,13 @@ void scaleArgument(fmpz_poly_t P, slong e) {
 long exactVariations(Search& search, Node& node) {
   IntPoly P, R;
   fmpz_poly_set(P.v, search.top.v);
-  scaleArgument(P.v, -node.k);
-  if (!fmpz_is_zero(node.c.v)) {
-    if (!chargeShift(search.budget, P.v, static_cast<int64_t>(fmpz_bits(node.c.v)))) return -1;
-    fmpz_poly_taylor_shift(P.v, P.v, node.c.v);
+  scaleArgument(P.v, -node.window.k);
+  if (!fmpz_is_zero(node.window.c.v)) {
+    if (!chargeShift(search.budget, P.v, static_cast<int64_t>(fmpz_bits(node.window.c.v))))
+      return -1;
+    fmpz_poly_taylor_shift(P.v, P.v, node.window.c.v);
   }
-  if (node.cells == 2) scaleArgument(P.v, 1);
+  if (node.window.cells == 2) scaleArgument(P.v, 1);
   fmpz_poly_reverse(R.v, P.v, search.n + 1);
   if (!chargeShift(search.budget, R.v)) return -1;
   BigInt one;
@@ -183,14 +174,13 @@ bool settles(const VariationBounds& v) {
 // Balls are tried while they stay below half the bits of the exact
 // integers; {0, LONG_MAX} when none settles. lower -1: the budget ran out.
 VariationBounds ballVariationsOf(Search& search, Node& node, long count) {
-  const DyadicWindow window = windowOf(node);
   const slong topBits = std::abs(fmpz_poly_max_bits(search.top.v));
-  const slong exactBits = topBits + search.n * (node.k + 1);
-  slong precision = topBits + 2 * search.n + count * (node.k + 2) + 64;
+  const slong exactBits = topBits + search.n * (node.window.k + 1);
+  slong precision = topBits + 2 * search.n + count * (node.window.k + 2) + 64;
   for (; precision < exactBits / 2; precision *= 2) {
     if (!chargeBalls(search, precision)) return {-1, -1};
     BernsteinBounds P;
-    VariationBounds v = ballVariations(search.top.v, window, precision, P);
+    VariationBounds v = ballVariations(search.top.v, node.window, precision, P);
     if (settles(v)) {
       node.P = std::move(P);
       return v;
@@ -207,7 +197,7 @@ VariationBounds variationsOf(Search& search, Node& node) {
   VariationBounds v{0, LONG_MAX};
   if (!node.P.value.empty()) v = signVariations(node.P);
   if (settles(v)) return v;
-  if (node.k > BALL_DEPTH) {
+  if (node.window.k > BALL_DEPTH) {
     v = ballVariationsOf(search, node, std::max(node.parentCount, 2L));
     if (v.lower < 0 || settles(v)) return v;
   }
@@ -222,15 +212,13 @@ VariationBounds variationsOf(Search& search, Node& node) {
 // fails; the budget may have run out then (limbAdditions below 0).
 bool newtonStep(Search& search, Node& node, long count, long maxBits) {
   DyadicWindow target;
-  if (!newtonWindow(search.top.v, search.derivative.v, windowOf(node), count, node.newtonBits,
+  if (!newtonWindow(search.top.v, search.derivative.v, node.window, count, node.newtonBits,
                     target)) {
     return false;
   }
   if (static_cast<long>(fmpz_bits(target.c.v)) > maxBits + 1) return false;
   Node moved;
-  fmpz_set(moved.c.v, target.c.v);
-  moved.k = target.k;
-  moved.cells = target.cells;
+  moved.window = std::move(target);
   VariationBounds v = ballVariationsOf(search, moved, count);
   if (v.lower < count) return false;
   moved.known = count;
@@ -260,9 +248,9 @@ int signAtDyadic(Search& search, const fmpz_t m, slong j) {
 // (c + offset) * 2^(scale - k): a point of the node's interval, in x.
 void endOf(arf_t result, const Node& node, slong offset, slong scale) {
   BigInt m;
-  fmpz_add_si(m.v, node.c.v, offset);
+  fmpz_add_si(m.v, node.window.c.v, offset);
   arf_set_fmpz(result, m.v);
-  arf_mul_2exp_si(result, result, scale - node.k);
+  arf_mul_2exp_si(result, result, scale - node.window.k);
 }
 
 IsolatingInterval intervalOf(const Node& node, slong scale) {
@@ -272,7 +260,7 @@ IsolatingInterval intervalOf(const Node& node, slong scale) {
     arf_set(r.high.v, r.low.v);
     r.exact = true;
   } else {
-    endOf(r.high.v, node, node.cells, scale);
+    endOf(r.high.v, node, node.window.cells, scale);
   }
   return r;
 }
@@ -283,9 +271,9 @@ IsolatingInterval intervalOf(const Node& node, slong scale) {
 int middleIsRoot(Search& search, const Node& node, const BernsteinBounds& left) {
   if (!left.value.empty() && std::fabs(left.value.back()) > left.error.back()) return 0;
   BigInt m;
-  fmpz_mul_2exp(m.v, node.c.v, 1);
-  fmpz_add_ui(m.v, m.v, static_cast<ulong>(node.cells));
-  const int sign = signAtDyadic(search, m.v, node.k + 1);
+  fmpz_mul_2exp(m.v, node.window.c.v, 1);
+  fmpz_add_ui(m.v, m.v, static_cast<ulong>(node.window.cells));
+  const int sign = signAtDyadic(search, m.v, node.window.k + 1);
   if (sign == 2) return -1;
   return sign == 0 ? 1 : 0;
 }
@@ -296,14 +284,14 @@ int middleIsRoot(Search& search, const Node& node, const BernsteinBounds& left) 
 bool split(Search& search, const Node& node, long count, std::vector<Node>& stack) {
   Node left, right;
   if (!node.P.value.empty()) subdivide(node.P, 1, &left.P, &right.P);
-  if (node.cells == 2) {
-    fmpz_set(left.c.v, node.c.v);
-    left.k = right.k = node.k;
+  if (node.window.cells == 2) {
+    fmpz_set(left.window.c.v, node.window.c.v);
+    left.window.k = right.window.k = node.window.k;
   } else {
-    fmpz_mul_2exp(left.c.v, node.c.v, 1);
-    left.k = right.k = node.k + 1;
+    fmpz_mul_2exp(left.window.c.v, node.window.c.v, 1);
+    left.window.k = right.window.k = node.window.k + 1;
   }
-  fmpz_add_ui(right.c.v, left.c.v, 1);
+  fmpz_add_ui(right.window.c.v, left.window.c.v, 1);
   for (Node* half : {&left, &right}) {
     half->parentCount = count;
     half->steady = node.steady;
@@ -318,8 +306,8 @@ bool split(Search& search, const Node& node, long count, std::vector<Node>& stac
   stack.push_back(std::move(right));  // the stack is worked from its back
   if (rootInMiddle == 1) {
     Node middle;
-    fmpz_set(middle.c.v, stack.back().c.v);
-    middle.k = stack.back().k;
+    fmpz_set(middle.window.c.v, stack.back().window.c.v);
+    middle.window.k = stack.back().window.k;
     middle.exactRoot = true;
     stack.push_back(std::move(middle));
   }
@@ -331,7 +319,7 @@ bool split(Search& search, const Node& node, long count, std::vector<Node>& stac
 // a node of their own; computed exactly when hardware numbers cannot.
 Node leftPart(const Node& node, slong s) {
   Node part;
-  part.k = node.k + s;
+  part.window.k = node.window.k + s;
   if (s <= 32 && !node.P.value.empty()) subdivide(node.P, s, &part.P, nullptr);
   return part;
 }
@@ -344,7 +332,7 @@ Node leftPart(const Node& node, slong s) {
 // grows. Saves one bisection per bit of the roots' sizes. v bounds the
 // node's Descartes' bound. False when the budget runs out.
 bool skipTowardsZero(Search& search, Node& node, VariationBounds& v) {
-  if (!fmpz_is_zero(node.c.v)) return true;
+  if (!fmpz_is_zero(node.window.c.v)) return true;
   for (slong s = 2;; s *= 2) {
     if (!chargeNode(search)) return false;
     if (s <= 32 && !node.P.value.empty() && !chargeSubdivision(search, node.P)) return false;
@@ -390,7 +378,7 @@ bool isolatePositive(const fmpz_poly_t p, slong scale, long maxBits, IsolationBu
     if (v.lower < 0) return false;
     if (v.upper == 1) roots.push_back(intervalOf(node, scale));
     if (v.upper < 2) continue;
-    const long closeness = static_cast<long>(fmpz_bits(node.c.v));
+    const long closeness = static_cast<long>(fmpz_bits(node.window.c.v));
     if (closeness > maxBits) return false;
     budget.closestBits = std::max(budget.closestBits, closeness);
     if (!skipTowardsZero(search, node, v)) return false;
