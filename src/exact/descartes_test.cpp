@@ -51,6 +51,7 @@ TEST_P(Isolation, FindsOneIntervalPerRootAscending) {
   std::vector<IsolatingInterval> intervals;
   ASSERT_TRUE(isolateByDescartes(q.v, 4096, budget, intervals));
   ASSERT_EQ(intervals.size(), c.roots.size());
+  const SignPolynomial signs = signPolynomialOf(q.v);
   for (size_t i = 0; i < intervals.size(); ++i) {
     double low = arf_get_d(intervals[i].low.v, ARF_RND_DOWN);
     double high = arf_get_d(intervals[i].high.v, ARF_RND_UP);
@@ -64,7 +65,7 @@ TEST_P(Isolation, FindsOneIntervalPerRootAscending) {
       EXPECT_EQ(low < c.roots[k] && c.roots[k] < high, k == i)
           << "interval " << i << ", root " << k;
     }
-    EXPECT_NE(signAt(q.v, intervals[i].low.v) * signAt(q.v, intervals[i].high.v), 1)
+    EXPECT_NE(signAt(signs, intervals[i].low.v) * signAt(signs, intervals[i].high.v), 1)
         << "interval " << i << " has the same sign at both ends";
   }
 }
@@ -113,8 +114,9 @@ TEST(Descartes, IsolatesTheRootsOfARandomPolynomialOfDegree200) {
   ASSERT_EQ(intervals.size(), 2u);
   EXPECT_TRUE(hasEnds(intervals[0], 1.0, 1.0625));
   EXPECT_TRUE(hasEnds(intervals[1], 1.0625, 1.125));
+  const SignPolynomial signs = signPolynomialOf(q.v);
   for (const IsolatingInterval& i : intervals)
-    EXPECT_EQ(signAt(q.v, i.low.v) * signAt(q.v, i.high.v), -1);
+    EXPECT_EQ(signAt(signs, i.low.v) * signAt(signs, i.high.v), -1);
 }
 
 // x^n - 2 (1000 x - 1)^2: two roots about 10^-(3 + 3 n / 2) apart near
@@ -151,8 +153,9 @@ TEST(Descartes, SeparatesTwoRootsCloseTogetherByNewtonSteps) {
       EXPECT_GT(arf_get_d(i.low.v, ARF_RND_DOWN), 0.000999);
       EXPECT_LT(arf_get_d(i.high.v, ARF_RND_UP), 0.001001);
     }
+    const SignPolynomial signs = signPolynomialOf(q.v);
     for (const IsolatingInterval& i : intervals)
-      EXPECT_EQ(signAt(q.v, i.low.v) * signAt(q.v, i.high.v), -1);
+      EXPECT_EQ(signAt(signs, i.low.v) * signAt(signs, i.high.v), -1);
   }
 }
 

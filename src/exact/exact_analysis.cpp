@@ -20,6 +20,7 @@ constexpr slong DOUBLE_BITS = 64;
 // A root inside the interval, still to be described.
 struct Candidate {
   const PointSet* set;
+  const SignPolynomial* q;  // the set's q
   RootEnclosure root;
   ExactPoint point;
 };
@@ -37,7 +38,8 @@ struct IntegerDerivatives {
   }
 };
 
-bool isInside(RootEnclosure& r, const fmpz_poly_t q, const std::optional<RationalInterval>& in) {
+bool isInside(RootEnclosure& r, const SignPolynomial& q,
+              const std::optional<RationalInterval>& in) {
   if (!in) return true;
   return compareRootWithRational(r, q, in->lower.v) >= 0 &&
          compareRootWithRational(r, q, in->upper.v) <= 0;
@@ -47,8 +49,9 @@ bool isEmpty(const std::optional<RationalInterval>& in) {
   return in && fmpq_cmp(in->upper.v, in->lower.v) < 0;
 }
 
-// The labels of the point; 0 when its extremum cannot be told apart.
-uint32_t labelsOf(const PointSet& s, RootEnclosure& r, IntegerDerivatives& f) {
+// The labels of the candidate's point; 0 when its extremum cannot be told apart.
+uint32_t labelsOf(Candidate& c, IntegerDerivatives& f) {
+  const PointSet& s = *c.set;
   uint32_t labels = 0;
   if (s.multiplicity > 0) labels |= LABEL_ZERO;
   if (s.inflection) labels |= LABEL_INFLECTION;
@@ -58,7 +61,7 @@ uint32_t labelsOf(const PointSet& s, RootEnclosure& r, IntegerDerivatives& f) {
   if (k > 0 && k % 2 == 0) labels |= LABEL_SADDLE | LABEL_INFLECTION;
   if (k % 2 == 1) {
     // The first derivative that is not 0 at r is f^(k+1).
-    int sign = signAtRoot(f.order(static_cast<size_t>(k) + 1), r, s.q.v);
+    int sign = signAtRoot(f.order(static_cast<size_t>(k) + 1), c.root, *c.q);
     if (sign == 0) return 0;
     labels |= sign > 0 ? LABEL_MINIMUM : LABEL_MAXIMUM;
   }
@@ -70,7 +73,7 @@ void encloseInDoubles(Candidate& c) {
   Dyadic at;
   double x = c.point.x;
   arf_set_d(at.v, x);
-  int side = compareRoot(c.root, c.set->q.v, at.v);
+  int side = compareRoot(c.root, *c.q, at.v);
   c.point.xLow = side > 0 ? x : side < 0 ? std::nextafter(x, -INFINITY) : x;
   c.point.xHigh = side < 0 ? x : side > 0 ? std::nextafter(x, INFINITY) : x;
 }
@@ -78,11 +81,11 @@ void encloseInDoubles(Candidate& c) {
 // Whether the point could be described: false when its root lies too close
 // to another one or to a rounding boundary.
 bool describe(Candidate& c, IntegerDerivatives& f, const fmpz_t denominator) {
-  const fmpz_poly_struct* q = c.set->q.v;
+  const SignPolynomial& q = *c.q;
   // Enough bits for a double in one go; what the steps below still need,
   // they narrow themselves, and they report what cannot be done.
   refineRoot(c.root, q, DOUBLE_BITS);
-  c.point.labels = labelsOf(*c.set, c.root, f);
+  c.point.labels = labelsOf(c, f);
   c.point.multiplicity = c.set->multiplicity;
   c.point.x = roundRoot(c.root, q);
   c.point.y = c.set->multiplicity > 0 ? 0.0 : valueAtRoot(f.order(0), denominator, c.root, q);
@@ -105,8 +108,8 @@ bool sortByRoot(std::vector<Candidate>& candidates) {
       Candidate& b = candidates[i + 1];
       if (arf_cmp(a.root.high.v, b.root.low.v) < 0) continue;
       // Both are tried: an exact root leaves the other to narrow.
-      bool narrowedA = narrowFurther(a.root, a.set->q.v);
-      bool narrowedB = narrowFurther(b.root, b.set->q.v);
+      bool narrowedA = narrowFurther(a.root, *a.q);
+      bool narrowedB = narrowFurther(b.root, *b.q);
       if (!narrowedA && !narrowedB) return false;
       met = true;
     }
@@ -147,18 +150,22 @@ ExactAnalysis analyseExactly(const RationalPoly& typed,
   if (degree < 1) return result;
 
   const bool empty = isEmpty(interval);
-  std::vector<PointSet> sets = pointSetsOf(f.d[0].v);
+  const std::vector<PointSet> sets = pointSetsOf(f.d[0].v);
+  std::vector<SignPolynomial> signs;
+  for (const PointSet& s : sets)
+    signs.push_back(signPolynomialOf(s.q.v));
   std::vector<Candidate> candidates;
   std::vector<RootEnclosure> roots;
   IsolationBudget budget{isolationWork};
-  for (const PointSet& s : sets) {
-    if (!isolateRealRoots(s.q.v, budget, roots)) return refused(result, isolationRefusal(budget));
+  for (size_t i = 0; i < sets.size(); ++i) {
+    if (!isolateRealRoots(sets[i].q.v, budget, roots))
+      return refused(result, isolationRefusal(budget));
     for (RootEnclosure& r : roots) {
-      if (empty || !isInside(r, s.q.v, interval)) {
+      if (empty || !isInside(r, signs[i], interval)) {
         ++result.outside;
         continue;
       }
-      candidates.push_back(Candidate{&s, std::move(r), ExactPoint{}});
+      candidates.push_back(Candidate{&sets[i], &signs[i], std::move(r), ExactPoint{}});
     }
   }
   for (Candidate& c : candidates) {

@@ -128,8 +128,8 @@ bool separateAscending(std::vector<LowRoot>& roots) {
       LowRoot& a = roots[i];
       LowRoot& b = roots[i + 1];
       if (arf_cmp(a.root.high.v, b.root.low.v) < 0) continue;
-      bool narrowedA = narrowFurther(a.root, a.factor->v);
-      bool narrowedB = narrowFurther(b.root, b.factor->v);
+      bool narrowedA = narrowFurther(a.root, signPolynomialOf(a.factor->v));
+      bool narrowedB = narrowFurther(b.root, signPolynomialOf(b.factor->v));
       if (!narrowedA && !narrowedB) return false;
       met = true;
     }
@@ -290,7 +290,7 @@ std::vector<Cluster> clustersOf(const std::vector<ExactPoint>& points, PointKind
   return clusters;
 }
 
-bool isInside(RootEnclosure& r, const fmpz_poly_t q, const Cluster& c) {
+bool isInside(RootEnclosure& r, const SignPolynomial& q, const Cluster& c) {
   return compareRoot(r, q, c.low.v) >= 0 && compareRoot(r, q, c.high.v) <= 0;
 }
 
@@ -298,7 +298,7 @@ bool isInside(RootEnclosure& r, const fmpz_poly_t q, const Cluster& c) {
 std::vector<const LowRoot*> lowRootsInside(std::vector<LowRoot>& roots, const Cluster& c) {
   std::vector<const LowRoot*> inside;
   for (LowRoot& r : roots) {
-    if (isInside(r.root, r.factor->v, c)) inside.push_back(&r);
+    if (isInside(r.root, signPolynomialOf(r.factor->v), c)) inside.push_back(&r);
   }
   return inside;
 }
@@ -306,7 +306,7 @@ std::vector<const LowRoot*> lowRootsInside(std::vector<LowRoot>& roots, const Cl
 // The roots of the kind's factors of degree 3 and more, isolated only when
 // a ball over a span does not already show that none lies in it.
 struct HighRoots {
-  const fmpz_poly_struct* product = nullptr;
+  SignPolynomial product;
   bool isolated = false;
   bool failed = false;
   std::vector<RootEnclosure> roots;
@@ -315,14 +315,14 @@ struct HighRoots {
 // Whether no root of the high factors lies in the cluster's span.
 bool noHighRootInside(HighRoots& high, const Cluster& c) {
   constexpr slong BALL_PRECISION = 128;
-  if (fmpz_poly_degree(high.product) < 1) return true;
+  if (fmpz_poly_degree(high.product.exact) < 1) return true;
   Ball span, value;
   arb_set_interval_arf(span.v, c.low.v, c.high.v, BALL_PRECISION);
-  arb_fmpz_poly_evaluate_arb(value.v, high.product, span.v, BALL_PRECISION);
+  arb_fmpz_poly_evaluate_arb(value.v, high.product.exact, span.v, BALL_PRECISION);
   if (!arb_contains_zero(value.v)) return true;
   if (!high.isolated) {
     IsolationBudget budget{MAX_ISOLATION_WORK};
-    high.failed = !isolateRealRoots(high.product, budget, high.roots);
+    high.failed = !isolateRealRoots(high.product.exact, budget, high.roots);
     high.isolated = true;
   }
   if (high.failed) return false;
@@ -338,7 +338,7 @@ void formsOfKind(const fmpq_poly_t f, const std::vector<ExactPoint>& points, Poi
   std::vector<LowRoot> roots;
   if (factors.low.empty() || !realRootsOf(factors.low, roots)) return;
   HighRoots high;
-  high.product = factors.high.v;
+  high.product = signPolynomialOf(factors.high.v);
   for (Cluster& c : clusters) {
     std::vector<const LowRoot*> inside = lowRootsInside(roots, c);
     if (inside.empty() || inside.size() != c.points.size() || !noHighRootInside(high, c)) continue;

@@ -8,94 +8,77 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
 #include "exact/double_double.h"
 
 namespace {
 
-// The coefficients of q, each the nearest pair of doubles, all times the
-// power of two that brings the largest below 2^RESCALE_BITS (the roots stay
-// the same).
-constexpr int RESCALE_BITS = 400;
-slong excessBits(const fmpz_poly_t q) {
-  return std::max<slong>(std::abs(fmpz_poly_max_bits(q)) - RESCALE_BITS, 0);
-}
-
-std::vector<DoubleDouble> pairsOf(const fmpz_poly_t q) {
-  std::vector<DoubleDouble> c(static_cast<size_t>(fmpz_poly_length(q)));
-  const slong excess = excessBits(q);
-  BigInt a;
-  for (size_t i = 0; i < c.size(); ++i) {
-    if (excess <= 0) {
-      c[i] = pairOf(q->coeffs + i);
-      continue;
-    }
-    fmpz_tdiv_q_2exp(a.v, q->coeffs + i, static_cast<ulong>(excess));
-    c[i] = pairOf(a.v);
-  }
-  return c;
-}
-
 // Horner's scheme keeps its numbers below 2^RESCALE_BITS times a power of
 // two that it counts apart: at degree 1000 the powers of x alone would
 // leave the range of doubles. Newton's step and the noise are ratios, in
 // which the power cancels.
+constexpr int RESCALE_BITS = 400;
 
-// q(x), q'(x) and q''(x) / 2 by Horner's scheme, in doubles, and the sum
-// of |q_i| |x|^i that bounds the size of their rounding noise, all times
-// one power of two.
-struct DoubleValues {
-  double value = 0;
-  double slope = 0;
-  double bend = 0;
+double highPart(double x) {
+  return x;
+}
+double highPart(DoubleDouble x) {
+  return x.hi;
+}
+
+// x 2^e, exactly while no part leaves the normal range.
+double timesPowerOfTwo(double x, int e) {
+  return std::ldexp(x, e);
+}
+DoubleDouble timesPowerOfTwo(DoubleDouble x, int e) {
+  return {std::ldexp(x.hi, e), std::ldexp(x.lo, e)};
+}
+
+// A coefficient as a Number: the pair itself, or its high part.
+template <typename Number>
+Number coefficientAs(DoubleDouble c) {
+  if constexpr (std::is_same_v<Number, double>) {
+    return c.hi;
+  } else {
+    return c;
+  }
+}
+
+// q(x), q'(x) and, when asked for, q''(x) / 2 by Horner's scheme in Number
+// (doubles or pairs of doubles), and the sum of |q_i| |x|^i that bounds the
+// size of their rounding noise, all times 2^-scale.
+template <typename Number>
+struct HornerValues {
+  Number value{};
+  Number slope{};
+  Number bend{};
   double magnitude = 0;
+  int scale = 0;
 };
 
-DoubleValues evaluateInDoubles(const std::vector<DoubleDouble>& c, double x) {
-  DoubleValues v;
-  v.value = c.back().hi;
-  v.magnitude = std::fabs(v.value);
-  const double size = std::fabs(x);
-  int scale = 0;
+template <typename Number>
+HornerValues<Number> evaluate(const std::vector<DoubleDouble>& c, Number x, bool withBend) {
+  HornerValues<Number> v;
+  v.value = coefficientAs<Number>(c.back());
+  v.magnitude = std::fabs(highPart(v.value));
+  const double size = std::fabs(highPart(x));
   for (size_t i = c.size() - 1; i-- > 0;) {
-    const double a = scale == 0 ? c[i].hi : std::ldexp(c[i].hi, -scale);
-    v.bend = v.bend * x + v.slope;
+    const Number a = coefficientAs<Number>(v.scale == 0 ? c[i] : timesPowerOfTwo(c[i], -v.scale));
+    if (withBend) v.bend = v.bend * x + v.slope;
     v.slope = v.slope * x + v.value;
     v.value = v.value * x + a;
-    v.magnitude = v.magnitude * size + std::fabs(a);
+    v.magnitude = v.magnitude * size + std::fabs(highPart(a));
     if (v.magnitude > 0x1p400) {
-      for (double* d : {&v.value, &v.slope, &v.bend, &v.magnitude})
-        *d = std::ldexp(*d, -RESCALE_BITS);
-      scale += RESCALE_BITS;
+      v.value = timesPowerOfTwo(v.value, -RESCALE_BITS);
+      v.slope = timesPowerOfTwo(v.slope, -RESCALE_BITS);
+      v.bend = timesPowerOfTwo(v.bend, -RESCALE_BITS);
+      v.magnitude = std::ldexp(v.magnitude, -RESCALE_BITS);
+      v.scale += RESCALE_BITS;
     }
   }
   return v;
-}
-
-// q(x) and q'(x) in pairs of doubles, and the sum of |q_i| |x|^i that
-// bounds the size of their rounding noise, all times one power of two:
-// 2^-scale, scale returned.
-int evaluateInPairs(const std::vector<DoubleDouble>& c, DoubleDouble x, DoubleDouble& value,
-                    DoubleDouble& slope, double& magnitude) {
-  value = c.back();
-  slope = {};
-  magnitude = std::fabs(c.back().hi);
-  const double size = std::fabs(x.hi);
-  int scale = 0;
-  for (size_t i = c.size() - 1; i-- > 0;) {
-    const DoubleDouble a =
-        scale == 0 ? c[i] : DoubleDouble{std::ldexp(c[i].hi, -scale), std::ldexp(c[i].lo, -scale)};
-    slope = slope * x + value;
-    value = value * x + a;
-    magnitude = magnitude * size + std::fabs(a.hi);
-    if (magnitude > 0x1p400) {
-      for (double* d : {&value.hi, &value.lo, &slope.hi, &slope.lo, &magnitude})
-        *d = std::ldexp(*d, -RESCALE_BITS);
-      scale += RESCALE_BITS;
-    }
-  }
-  return scale;
 }
 
 // Whether a double is a usable end or estimate: finite, and 0 or far
@@ -133,7 +116,7 @@ bool newtonInDoubles(const std::vector<DoubleDouble>& c, double& a, double& b, i
   // step before the last one, so that a bisection leaves room for it.
   double lastStep = b - a, stepBefore = b - a;
   for (int i = 0; i < MAX_DOUBLE_STEPS; ++i) {
-    const DoubleValues v = evaluateInDoubles(c, x);
+    const HornerValues<double> v = evaluate(c, x, false);
     const double value = v.value, slope = v.slope, magnitude = v.magnitude;
     if (!std::isfinite(value) || !std::isfinite(slope) || !std::isfinite(magnitude)) return false;
     // Within the noise the computed sign may be wrong: it moves no end.
@@ -153,12 +136,12 @@ bool newtonInDoubles(const std::vector<DoubleDouble>& c, double& a, double& b, i
 
 }  // namespace
 
-bool estimateRootInDoubles(const fmpz_poly_t q, const arf_t lowEnd, const arf_t highEnd,
+bool estimateRootInDoubles(const HardwareCoefficients& q, const arf_t lowEnd, const arf_t highEnd,
                            int signLow, slong bits, RootEstimate& estimate) {
   const double low = arf_get_d(lowEnd, ARF_RND_NEAR), high = arf_get_d(highEnd, ARF_RND_NEAR);
   if (!inRange(low) || !inRange(high) || !(low < high)) return false;
   const double width = high - low;
-  const std::vector<DoubleDouble> c = pairsOf(q);
+  const std::vector<DoubleDouble>& c = q.pairs;
   double start = 0, lowStart = low, highStart = high;
   if (!newtonInDoubles(c, lowStart, highStart, signLow, start) || start == 0) return false;
   // Pairs of doubles, kept inside [a, b] as in doubles: each Newton step
@@ -170,9 +153,9 @@ bool estimateRootInDoubles(const fmpz_poly_t q, const arf_t lowEnd, const arf_t 
   DoubleDouble x{start, 0}, a{lowStart, 0}, b{highStart, 0};
   double lastStep = highStart - lowStart, stepBefore = lastStep;
   for (int i = 0; i < MAX_PAIR_STEPS; ++i) {
-    DoubleDouble value, slope;
-    double magnitude = 0;
-    const int scale = evaluateInPairs(c, x, value, slope, magnitude);
+    const HornerValues<DoubleDouble> v = evaluate(c, x, false);
+    const DoubleDouble value = v.value, slope = v.slope;
+    const double magnitude = v.magnitude;
     if (!std::isfinite(value.hi) || !std::isfinite(slope.hi) || !std::isfinite(magnitude) ||
         slope.hi == 0)
       return false;
@@ -207,9 +190,9 @@ bool estimateRootInDoubles(const fmpz_poly_t q, const arf_t lowEnd, const arf_t 
     estimate.radiusExponent = std::ilogb(radius) + 1;
     // q' undoes both powers of two; the bend enters as a ratio.
     arf_set_d(estimate.slope.v, slope.hi);
-    arf_mul_2exp_si(estimate.slope.v, estimate.slope.v, scale + excessBits(q));
-    const DoubleValues v = evaluateInDoubles(c, x.hi);
-    estimate.bendOverSlope = v.bend / v.slope;
+    arf_mul_2exp_si(estimate.slope.v, estimate.slope.v, v.scale + q.excessBits);
+    const HornerValues<double> inDoubles = evaluate(c, x.hi, true);
+    estimate.bendOverSlope = inDoubles.bend / inDoubles.slope;
     return std::isfinite(estimate.bendOverSlope);
   }
   return false;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "exact/flint_values.h"
+#include "exact/hardware_sign.h"
 
 // x and log2 of a radius around it that the estimate expects to hold the
 // root: the larger of the radius asked for and the rounding noise of the
@@ -17,10 +18,11 @@ struct RootEstimate {
   double bendOverSlope = 0;
 };
 
-// Estimates the root of q between low and high, where q has the sign
-// signLow at low, aiming at a radius of 2^-bits of the root's magnitude.
+// Estimates the root of q (its coefficients converted once) between low
+// and high, where q has the sign signLow at low, aiming at a radius of
+// 2^-bits of the root's magnitude.
 // False when hardware numbers cannot tell: the ends or the values lie
 // outside the range of doubles, or the iteration does not settle.
 // REQUIRES: q has degree at least 1, low < high, signLow is -1 or 1.
-bool estimateRootInDoubles(const fmpz_poly_t q, const arf_t low, const arf_t high, int signLow,
-                           slong bits, RootEstimate& estimate);
+bool estimateRootInDoubles(const HardwareCoefficients& q, const arf_t low, const arf_t high,
+                           int signLow, slong bits, RootEstimate& estimate);

@@ -19,7 +19,8 @@ bool holdsRoot(const fmpz_poly_t q, const RootEstimate& estimate) {
   arf_set_si_2exp_si(radius.v, 1, estimate.radiusExponent);
   arf_sub(low.v, estimate.x.v, radius.v, ARF_PREC_EXACT, ARF_RND_DOWN);
   arf_add(high.v, estimate.x.v, radius.v, ARF_PREC_EXACT, ARF_RND_DOWN);
-  return signAt(q, low.v) * signAt(q, high.v) < 0;
+  const SignPolynomial signs = signPolynomialOf(q);
+  return signAt(signs, low.v) * signAt(signs, high.v) < 0;
 }
 
 // x^20 - 210 x^19 + ... as doubles round it (Wilkinson's polynomial): its
@@ -43,19 +44,27 @@ TEST(HardwareNewton, TheRadiusHoldsTheRoot) {
   std::vector<RootEnclosure> roots;
   ASSERT_TRUE(isolateRealRoots(sqrt2.v, budget, roots));
   RootEstimate estimate;
-  ASSERT_TRUE(estimateRootInDoubles(sqrt2.v, roots[1].low.v, roots[1].high.v, roots[1].signLow, 68,
-                                    estimate));
-  // An easy root: the radius asked for, 2^-68 of 1.41..., is reached.
-  EXPECT_EQ(estimate.radiusExponent, -67);
-  EXPECT_TRUE(holdsRoot(sqrt2.v, estimate));
-  EXPECT_NEAR(arf_get_d(estimate.slope.v, ARF_RND_NEAR), 2.8284271247461903, 1e-15);
+  // 2^2000 (x^2 - 2) has coefficients far beyond the doubles' range: they
+  // are brought into it, and its slope is that of x^2 - 2 times 2^2000.
+  for (ulong scale : {0ul, 2000ul}) {
+    IntPoly q;
+    fmpz_poly_scalar_mul_2exp(q.v, sqrt2.v, scale);
+    ASSERT_TRUE(estimateRootInDoubles(hardwareCoefficientsOf(q.v), roots[1].low.v, roots[1].high.v,
+                                      roots[1].signLow, 68, estimate));
+    // An easy root: the radius asked for, 2^-68 of 1.41..., is reached.
+    EXPECT_EQ(estimate.radiusExponent, -67);
+    EXPECT_TRUE(holdsRoot(sqrt2.v, estimate));
+    arf_mul_2exp_si(estimate.slope.v, estimate.slope.v, -static_cast<slong>(scale));
+    EXPECT_NEAR(arf_get_d(estimate.slope.v, ARF_RND_NEAR), 2.8284271247461903, 1e-15);
+  }
 
   IntPoly wilkinson = wilkinsonAsDoubles();
   ASSERT_TRUE(isolateRealRoots(wilkinson.v, budget, roots));
   ASSERT_EQ(roots.size(), 20u);
+  const HardwareCoefficients c = hardwareCoefficientsOf(wilkinson.v);
   long reached = 0;
   for (const RootEnclosure& r : roots) {
-    ASSERT_TRUE(estimateRootInDoubles(wilkinson.v, r.low.v, r.high.v, r.signLow, 68, estimate));
+    ASSERT_TRUE(estimateRootInDoubles(c, r.low.v, r.high.v, r.signLow, 68, estimate));
     EXPECT_TRUE(holdsRoot(wilkinson.v, estimate));
     reached += estimate.radiusExponent <= arf_abs_bound_lt_2exp_si(estimate.x.v) - 68;
   }
@@ -71,7 +80,7 @@ TEST(HardwareNewton, DeclinesWhatDoublesCannotHold) {
   arf_set_si_2exp_si(low.v, 1, -701);
   arf_set_si_2exp_si(high.v, 1, -699);
   RootEstimate estimate;
-  EXPECT_FALSE(estimateRootInDoubles(q.v, low.v, high.v, -1, 68, estimate));
+  EXPECT_FALSE(estimateRootInDoubles(hardwareCoefficientsOf(q.v), low.v, high.v, -1, 68, estimate));
 }
 
 }  // namespace

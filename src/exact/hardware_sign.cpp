@@ -12,11 +12,9 @@
 // rounding.
 #include "exact/hardware_sign.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <vector>
-
-#include "exact/double_double.h"
 
 namespace {
 
@@ -38,18 +36,39 @@ int signBeyond(double value, double bound) {
 
 }  // namespace
 
-int signInDoubles(const fmpz_poly_t q, const arf_t t) {
+HardwareCoefficients hardwareCoefficientsOf(const fmpz_poly_t q) {
+  constexpr slong DOUBLE_BITS = 53;
+  constexpr slong PAIR_BITS = 106;
+  constexpr slong RESCALE_BITS = 400;
+  HardwareCoefficients c;
+  const slong bits = std::abs(fmpz_poly_max_bits(q));
+  c.exactDoubles = bits <= DOUBLE_BITS;
+  c.exactPairs = bits < PAIR_BITS;
+  c.excessBits = std::max<slong>(bits - RESCALE_BITS, 0);
+  c.pairs.resize(static_cast<size_t>(fmpz_poly_length(q)));
+  BigInt a;
+  for (size_t i = 0; i < c.pairs.size(); ++i) {
+    const fmpz* q_i = q->coeffs + i;
+    if (c.excessBits > 0) {
+      fmpz_tdiv_q_2exp(a.v, q_i, static_cast<ulong>(c.excessBits));
+      q_i = a.v;
+    }
+    c.pairs[i] = pairOf(q_i);
+  }
+  return c;
+}
+
+int signInDoubles(const HardwareCoefficients& q, const arf_t t) {
   constexpr slong DOUBLE_BITS = 53;
   constexpr slong RANGE_BITS = 900;
-  const slong n = fmpz_poly_degree(q);
-  if (n < 1 || arf_bits(t) > DOUBLE_BITS || std::abs(fmpz_poly_max_bits(q)) > DOUBLE_BITS ||
-      !powersInRange(n, t, RANGE_BITS))
+  const slong n = static_cast<slong>(q.pairs.size()) - 1;
+  if (n < 1 || !q.exactDoubles || arf_bits(t) > DOUBLE_BITS || !powersInRange(n, t, RANGE_BITS))
     return 0;
   const double x = arf_get_d(t, ARF_RND_NEAR), size = std::fabs(x);
-  double value = fmpz_get_d(q->coeffs + n);
+  double value = q.pairs[n].hi;
   double magnitude = std::fabs(value);
   for (slong i = n - 1; i >= 0; --i) {
-    const double c = fmpz_get_d(q->coeffs + i);
+    const double c = q.pairs[i].hi;
     value = value * x + c;
     magnitude = magnitude * size + std::fabs(c);
   }
@@ -57,22 +76,19 @@ int signInDoubles(const fmpz_poly_t q, const arf_t t) {
   return signBeyond(value, 5 * static_cast<double>(n) * 0x1p-53 * magnitude);
 }
 
-int signInPairs(const fmpz_poly_t q, const arf_t t) {
-  constexpr slong PAIR_BITS = 106;
+int signInPairs(const HardwareCoefficients& q, const arf_t t) {
   // Tighter than for doubles: the low parts lie up to 2^-106 below their
   // high parts, and their products must stay normal too.
   constexpr slong RANGE_BITS = 300;
   constexpr double SMALLEST_PART = 0x1p-500;
-  const slong n = fmpz_poly_degree(q);
+  const slong n = static_cast<slong>(q.pairs.size()) - 1;
   DoubleDouble x;
-  if (n < 1 || std::abs(fmpz_poly_max_bits(q)) >= PAIR_BITS || !exactPairOf(t, x) ||
-      !powersInRange(n, t, RANGE_BITS))
-    return 0;
+  if (n < 1 || !q.exactPairs || !exactPairOf(t, x) || !powersInRange(n, t, RANGE_BITS)) return 0;
   const double size = std::fabs(x.hi);
-  DoubleDouble value = pairOf(q->coeffs + n);
+  DoubleDouble value = q.pairs[n];
   double magnitude = std::fabs(value.hi);
   for (slong i = n - 1; i >= 0; --i) {
-    const DoubleDouble c = pairOf(q->coeffs + i);
+    const DoubleDouble c = q.pairs[i];
     value = value * x + c;
     magnitude = magnitude * size + std::fabs(c.hi);
     if (value.hi != 0 && std::fabs(value.hi) < SMALLEST_PART) return 0;

@@ -57,8 +57,8 @@ TEST(HardwareSign, DecidesWhereTheRoundingAllowsAndNowhereElse) {
   for (const Case& c : cases) {
     IntPoly q = integerPolynomial(c.q);
     Dyadic t = dyadic(c.t);
-    EXPECT_EQ(signInDoubles(q.v, t.v), c.inDoubles) << c.name;
-    EXPECT_EQ(signInPairs(q.v, t.v), c.inPairs) << c.name;
+    EXPECT_EQ(signInDoubles(hardwareCoefficientsOf(q.v), t.v), c.inDoubles) << c.name;
+    EXPECT_EQ(signInPairs(hardwareCoefficientsOf(q.v), t.v), c.inPairs) << c.name;
   }
 }
 
@@ -68,12 +68,77 @@ TEST(HardwareSign, LeavesNumbersBeyondTheirWidthToTheCaller) {
   fmpz_set_ui(q.v->coeffs + 2, 1);
   fmpz_mul_2exp(q.v->coeffs + 2, q.v->coeffs + 2, 60);
   Dyadic t = dyadic(1.5);
-  EXPECT_EQ(signInDoubles(q.v, t.v), 0);
-  EXPECT_EQ(signInPairs(q.v, t.v), 1);
+  EXPECT_EQ(signInDoubles(hardwareCoefficientsOf(q.v), t.v), 0);
+  EXPECT_EQ(signInPairs(hardwareCoefficientsOf(q.v), t.v), 1);
   Dyadic wide, tail;
   arf_set_si_2exp_si(tail.v, 1, -106);
   arf_add(wide.v, t.v, tail.v, ARF_PREC_EXACT, ARF_RND_DOWN);
-  EXPECT_EQ(signInPairs(q.v, wide.v), 0);
+  EXPECT_EQ(signInPairs(hardwareCoefficientsOf(q.v), wide.v), 0);
+}
+
+// c x + 1 with c = sign (2^high + 2^low): the conversion says where its
+// pairs hold the coefficients exactly and brings huge ones into range, and
+// the signs decline whatever is not exact rather than round or overflow.
+TEST(HardwareSign, ConvertsCoefficientsOnceAndDeclinesWhatIsNotExact) {
+  struct Case {
+    const char* name;
+    int sign;
+    ulong high;
+    ulong low;
+    bool exactDoubles;
+    bool exactPairs;
+    slong excessBits;
+    DoubleDouble lead;  // c's pair
+    double constant;    // 1's pair, hi
+    int inDoubles;      // the signs at 1.5
+    int inPairs;
+  };
+  const Case cases[] = {
+      {"2^52 + 2^51, 53 bits", 1, 52, 51, true, true, 0, {0x1p52 + 0x1p51, 0}, 1, 1, 1},
+      {"2^52 + 2^52, 54 bits", 1, 52, 52, false, true, 0, {0x1p53, 0}, 1, 0, 1},
+      {"2^53 + 1, a pair", 1, 53, 0, false, true, 0, {0x1p53, 1}, 1, 0, 1},
+      {"-(2^104 + 2), a pair", -1, 104, 1, false, true, 0, {-0x1p104, -2}, 1, 0, -1},
+      {"2^105 + 1, 106 bits", 1, 105, 0, false, false, 0, {0x1p105, 1}, 1, 0, 0},
+      {"2^1100 + 2^1100, beyond doubles", 1, 1100, 1100, false, false, 702, {0x1p399, 0}, 0, 0, 0},
+      {"-(2^2000 + 2^1990)",
+       -1,
+       2000,
+       1990,
+       false,
+       false,
+       1601,
+       {-(0x1p399 + 0x1p389), 0},
+       0,
+       0,
+       0},
+  };
+  const Dyadic t = dyadic(1.5);
+  for (const Case& c : cases) {
+    BigInt lead, part;
+    fmpz_one(lead.v);
+    fmpz_mul_2exp(lead.v, lead.v, c.high);
+    fmpz_one(part.v);
+    fmpz_mul_2exp(part.v, part.v, c.low);
+    fmpz_add(lead.v, lead.v, part.v);
+    if (c.sign < 0) fmpz_neg(lead.v, lead.v);
+    IntPoly q;
+    fmpz_poly_set_coeff_fmpz(q.v, 1, lead.v);
+    fmpz_poly_set_coeff_si(q.v, 0, 1);
+    const HardwareCoefficients h = hardwareCoefficientsOf(q.v);
+    ASSERT_EQ(h.pairs.size(), 2u) << c.name;
+    EXPECT_EQ(h.exactDoubles, c.exactDoubles) << c.name;
+    EXPECT_EQ(h.exactPairs, c.exactPairs) << c.name;
+    EXPECT_EQ(h.excessBits, c.excessBits) << c.name;
+    EXPECT_EQ(h.pairs[1].hi, c.lead.hi) << c.name;
+    EXPECT_EQ(h.pairs[1].lo, c.lead.lo) << c.name;
+    EXPECT_EQ(h.pairs[0].hi, c.constant) << c.name;
+    EXPECT_EQ(signInDoubles(h, t.v), c.inDoubles) << c.name;
+    EXPECT_EQ(signInPairs(h, t.v), c.inPairs) << c.name;
+  }
+  const HardwareCoefficients none = hardwareCoefficientsOf(IntPoly().v);
+  EXPECT_TRUE(none.pairs.empty());
+  EXPECT_EQ(signInDoubles(none, t.v), 0);
+  EXPECT_EQ(signInPairs(none, t.v), 0);
 }
 
 // Random integer polynomials (degree 1 to 40, coefficients up to 2^84)
@@ -109,8 +174,8 @@ TEST(HardwareSign, AgreesWithExactArithmeticOnRandomInput) {
                        far ? -static_cast<slong>(below(8)) : -20 - static_cast<slong>(below(80)));
     arf_add(t.v, t.v, offset.v, ARF_PREC_EXACT, ARF_RND_DOWN);
     const int exact = exactSign(product.v, t.v);
-    const int inDoubles = signInDoubles(product.v, t.v);
-    const int inPairs = signInPairs(product.v, t.v);
+    const int inDoubles = signInDoubles(hardwareCoefficientsOf(product.v), t.v);
+    const int inPairs = signInPairs(hardwareCoefficientsOf(product.v), t.v);
     if (inDoubles != 0) {
       ASSERT_EQ(inDoubles, exact) << round;
     }

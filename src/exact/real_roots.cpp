@@ -21,7 +21,7 @@ int signOf(const fmpz_t v) {
 }
 
 // Narrows r at t, which lies strictly between r.low and r.high.
-void splitAt(RootEnclosure& r, const fmpz_poly_t q, const arf_t t) {
+void splitAt(RootEnclosure& r, const SignPolynomial& q, const arf_t t) {
   int s = signAt(q, t);
   if (s == 0) {
     arf_set(r.low.v, t);
@@ -36,7 +36,7 @@ void splitAt(RootEnclosure& r, const fmpz_poly_t q, const arf_t t) {
 
 // Turns a closed interval [low, high] that holds exactly one root of q into
 // an enclosure: an end that is a root makes the root exact.
-RootEnclosure enclosureOfClosed(const fmpz_poly_t q, const arf_t low, const arf_t high) {
+RootEnclosure enclosureOfClosed(const SignPolynomial& q, const arf_t low, const arf_t high) {
   RootEnclosure r;
   arf_set(r.low.v, low);
   arf_set(r.high.v, high);
@@ -56,7 +56,7 @@ RootEnclosure enclosureOfClosed(const fmpz_poly_t q, const arf_t low, const arf_
 // end q has the sign of q' there (low end) or the opposite one (high end),
 // as every root of q is simple; bisection moves the end off the root.
 // Returns false when the two roots lie too close together for that.
-bool enclosureOfOpen(const fmpz_poly_t q, const arf_t low, const arf_t high, RootEnclosure& r) {
+bool enclosureOfOpen(const SignPolynomial& q, const arf_t low, const arf_t high, RootEnclosure& r) {
   arf_set(r.low.v, low);
   arf_set(r.high.v, high);
   int signLow = signAt(q, low);
@@ -64,8 +64,8 @@ bool enclosureOfOpen(const fmpz_poly_t q, const arf_t low, const arf_t high, Roo
   int insideLow = signLow;
   if (signLow == 0) {
     IntPoly derivative;
-    fmpz_poly_derivative(derivative.v, q);
-    insideLow = signAt(derivative.v, low);
+    fmpz_poly_derivative(derivative.v, q.exact);
+    insideLow = signAt(signPolynomialOf(derivative.v), low);
   }
   Dyadic middle;
   while (signLow == 0 || signHigh == 0) {
@@ -92,7 +92,7 @@ bool enclosureOfOpen(const fmpz_poly_t q, const arf_t low, const arf_t high, Roo
 
 // Appends the roots of p to roots as enclosures for q, which is p or x p:
 // no end of an enclosure is a root of q.
-bool isolateNonZeroRoots(const fmpz_poly_t p, const fmpz_poly_t q, IsolationBudget& budget,
+bool isolateNonZeroRoots(const fmpz_poly_t p, const SignPolynomial& q, IsolationBudget& budget,
                          std::vector<RootEnclosure>& roots) {
   std::vector<IsolatingInterval> intervals;
   if (!isolateByDescartes(p, MAX_ENCLOSURE_BITS, budget, intervals)) return false;
@@ -137,13 +137,18 @@ slong exactPrecision(const fmpz_poly_t q, const arf_t t) {
   return std::abs(fmpz_poly_max_bits(q)) + n * perPower + FLINT_BIT_COUNT(n + 1) + 64;
 }
 
-int signAt(const fmpz_poly_t q, const arf_t t) {
+SignPolynomial signPolynomialOf(const fmpz_poly_t q) {
+  return SignPolynomial{q, hardwareCoefficientsOf(q)};
+}
+
+int signAt(const SignPolynomial& polynomial, const arf_t t) {
+  const fmpz_poly_struct* q = polynomial.exact;
   slong n = fmpz_poly_degree(q);
   if (n < 0) return 0;
   if (arf_is_zero(t)) return signOf(q->coeffs);
   // Hardware numbers decide most signs away from a root.
-  if (const int quick = signInDoubles(q, t); quick != 0) return quick;
-  if (const int quick = signInPairs(q, t); quick != 0) return quick;
+  if (const int quick = signInDoubles(polynomial.hardware, t); quick != 0) return quick;
+  if (const int quick = signInPairs(polynomial.hardware, t); quick != 0) return quick;
   // Balls decide at a fraction of the exact cost unless t is very close to
   // a root of q; the exact sum below settles the rest.
   slong exact = exactPrecision(q, t);
@@ -182,19 +187,20 @@ bool isolateRealRoots(const fmpz_poly_t q, IsolationBudget& budget,
   bool rootAtZero = fmpz_is_zero(q->coeffs);
   fmpz_poly_shift_right(p.v, q, rootAtZero ? 1 : 0);
   roots.clear();
-  if (fmpz_poly_degree(p.v) >= 1 && !isolateNonZeroRoots(p.v, q, budget, roots)) return false;
+  const SignPolynomial signs = signPolynomialOf(q);
+  if (fmpz_poly_degree(p.v) >= 1 && !isolateNonZeroRoots(p.v, signs, budget, roots)) return false;
   if (rootAtZero) {
     Dyadic zero;
     size_t at = 0;
     while (at < roots.size() && arf_sgn(roots[at].low.v) < 0)
       ++at;
     roots.insert(roots.begin() + static_cast<std::ptrdiff_t>(at),
-                 enclosureOfClosed(q, zero.v, zero.v));
+                 enclosureOfClosed(signs, zero.v, zero.v));
   }
   return true;
 }
 
-bool bisect(RootEnclosure& r, const fmpz_poly_t q) {
+bool bisect(RootEnclosure& r, const SignPolynomial& q) {
   if (!canNarrow(r)) return false;
   Dyadic middle;
   middleOf(middle.v, r);
@@ -202,13 +208,13 @@ bool bisect(RootEnclosure& r, const fmpz_poly_t q) {
   return true;
 }
 
-int compareRoot(RootEnclosure& r, const fmpz_poly_t q, const arf_t t) {
+int compareRoot(RootEnclosure& r, const SignPolynomial& q, const arf_t t) {
   if (!isExact(r) && arf_cmp(r.low.v, t) < 0 && arf_cmp(t, r.high.v) < 0) splitAt(r, q, t);
   if (isExact(r)) return arf_cmp(r.low.v, t);
   return arf_cmp(t, r.low.v) <= 0 ? 1 : -1;
 }
 
-int compareRootWithRational(RootEnclosure& r, const fmpz_poly_t q, const fmpq_t t) {
+int compareRootWithRational(RootEnclosure& r, const SignPolynomial& q, const fmpq_t t) {
   const fmpz* denominator = fmpq_denref(t);
   const slong twos = static_cast<slong>(fmpz_val2(denominator));
   if (static_cast<slong>(fmpz_bits(denominator)) == twos + 1) {
@@ -227,13 +233,13 @@ int compareRootWithRational(RootEnclosure& r, const fmpz_poly_t q, const fmpq_t 
   // The only root of q in (low, high) lies on t's side where q's sign
   // differs from its sign at t.
   Rational value;
-  fmpz_poly_evaluate_fmpq(value.v, q, t);
+  fmpz_poly_evaluate_fmpq(value.v, q.exact, t);
   const int s = fmpq_sgn(value.v);
   if (s == 0) return 0;
   return s == r.signLow ? 1 : -1;
 }
 
-double roundRoot(RootEnclosure& r, const fmpz_poly_t q) {
+double roundRoot(RootEnclosure& r, const SignPolynomial& q) {
   Dyadic middle, tie;
   for (;;) {
     if (isExact(r)) return roundDyadic(r.low.v, Rounding::NEAREST);

@@ -58,11 +58,11 @@ TEST(RealRoots, SignAtIsExact) {
       {{1, -6, 11, -6}, 2.0, 0}, {{1, -6, 11, -6}, 2.5, -1}, {{1, 0, 0, 0}, -1e-100, -1},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(signAt(integerPolynomial(c.q).v, dyadicOf(c.t).v), c.sign) << c.t;
+    EXPECT_EQ(signAt(signPolynomialOf(integerPolynomial(c.q).v), dyadicOf(c.t).v), c.sign) << c.t;
   }
   // Far below what a double could tell apart from 0.
-  EXPECT_EQ(signAt(justAboveOne().v, dyadicOf(1.0).v), -1);
-  EXPECT_EQ(signAt(justAboveOne().v, dyadicOf(1.0 + 0x1p-52).v), 1);
+  EXPECT_EQ(signAt(signPolynomialOf(justAboveOne().v), dyadicOf(1.0).v), -1);
+  EXPECT_EQ(signAt(signPolynomialOf(justAboveOne().v), dyadicOf(1.0 + 0x1p-52).v), 1);
 }
 
 TEST(RealRoots, IsolatesEveryRootWithZeroAmongThem) {
@@ -72,7 +72,7 @@ TEST(RealRoots, IsolatesEveryRootWithZeroAmongThem) {
   ASSERT_EQ(roots.size(), 3u);
   const double expected[] = {-1.0, 0.0, 1.0};
   for (size_t i = 0; i < roots.size(); ++i) {
-    EXPECT_EQ(roundRoot(roots[i], q.v), expected[i]);
+    EXPECT_EQ(roundRoot(roots[i], signPolynomialOf(q.v)), expected[i]);
   }
   EXPECT_TRUE(isExact(roots[1]));
   EXPECT_EQ(arf_get_d(roots[1].low.v, ARF_RND_NEAR), 0.0);
@@ -85,7 +85,7 @@ TEST(RealRoots, BisectHalvesAnEnclosureUntilExact) {
   RootEnclosure r = roots[1];
   Dyadic width, before;
   arf_sub(before.v, r.high.v, r.low.v, ARF_PREC_EXACT, ARF_RND_DOWN);
-  ASSERT_TRUE(bisect(r, q.v));
+  ASSERT_TRUE(bisect(r, signPolynomialOf(q.v)));
   arf_sub(width.v, r.high.v, r.low.v, ARF_PREC_EXACT, ARF_RND_DOWN);
   arf_mul_2exp_si(width.v, width.v, 1);
   EXPECT_TRUE(arf_equal(width.v, before.v));
@@ -94,36 +94,36 @@ TEST(RealRoots, BisectHalvesAnEnclosureUntilExact) {
   // 2x - 1: once the midpoint hits 1/2 the root is exact and stays so.
   IntPoly half = integerPolynomial({2, -1});
   RootEnclosure h = rootsOf(half)[0];
-  while (!isExact(h) && bisect(h, half.v)) {
+  while (!isExact(h) && bisect(h, signPolynomialOf(half.v))) {
   }
   ASSERT_TRUE(isExact(h));
   EXPECT_EQ(arf_get_d(h.low.v, ARF_RND_NEAR), 0.5);
-  EXPECT_FALSE(bisect(h, half.v));
+  EXPECT_FALSE(bisect(h, signPolynomialOf(half.v)));
   EXPECT_FALSE(canNarrow(h));
 }
 
 TEST(RealRoots, ComparesTheRootWithBinaryFractionsAndRationals) {
   IntPoly two = integerPolynomial({1, 0, -2});
   RootEnclosure sqrt2 = rootsOf(two)[1];
-  EXPECT_EQ(compareRoot(sqrt2, two.v, dyadicOf(1.5).v), -1);
-  EXPECT_EQ(compareRoot(sqrt2, two.v, dyadicOf(1.375).v), 1);
-  EXPECT_EQ(compareRootWithRational(sqrt2, two.v, rationalOf(7, 5).v), 1);
-  EXPECT_EQ(compareRootWithRational(sqrt2, two.v, rationalOf(99, 70).v), -1);
+  EXPECT_EQ(compareRoot(sqrt2, signPolynomialOf(two.v), dyadicOf(1.5).v), -1);
+  EXPECT_EQ(compareRoot(sqrt2, signPolynomialOf(two.v), dyadicOf(1.375).v), 1);
+  EXPECT_EQ(compareRootWithRational(sqrt2, signPolynomialOf(two.v), rationalOf(7, 5).v), 1);
+  EXPECT_EQ(compareRootWithRational(sqrt2, signPolynomialOf(two.v), rationalOf(99, 70).v), -1);
 
   IntPoly third = integerPolynomial({3, -1});
   RootEnclosure r = rootsOf(third)[0];
-  EXPECT_EQ(compareRootWithRational(r, third.v, rationalOf(1, 3).v), 0);
-  EXPECT_EQ(compareRootWithRational(r, third.v, rationalOf(1, 4).v), 1);
+  EXPECT_EQ(compareRootWithRational(r, signPolynomialOf(third.v), rationalOf(1, 3).v), 0);
+  EXPECT_EQ(compareRootWithRational(r, signPolynomialOf(third.v), rationalOf(1, 4).v), 1);
 
   IntPoly half = integerPolynomial({2, -1});
   RootEnclosure h = rootsOf(half)[0];
-  EXPECT_EQ(compareRoot(h, half.v, dyadicOf(0.5).v), 0);
+  EXPECT_EQ(compareRoot(h, signPolynomialOf(half.v), dyadicOf(0.5).v), 0);
   EXPECT_TRUE(isExact(h));
 
   IntPoly near = justAboveOne();
   RootEnclosure n = rootsOf(near)[0];
-  EXPECT_EQ(compareRoot(n, near.v, dyadicOf(1.0).v), 1);
-  EXPECT_EQ(compareRootWithRational(n, near.v, rationalOf(1, 1).v), 1);
+  EXPECT_EQ(compareRoot(n, signPolynomialOf(near.v), dyadicOf(1.0).v), 1);
+  EXPECT_EQ(compareRootWithRational(n, signPolynomialOf(near.v), rationalOf(1, 1).v), 1);
 }
 
 TEST(RealRoots, RoundsToTheNearestDoubleWithTiesToEven) {
@@ -151,7 +151,7 @@ TEST(RealRoots, RoundsToTheNearestDoubleWithTiesToEven) {
     IntPoly q = integerPolynomial(c.q);
     std::vector<RootEnclosure> roots = rootsOf(q);
     ASSERT_GT(roots.size(), c.root) << c.name;
-    EXPECT_EQ(roundRoot(roots[c.root], q.v), c.rounded) << c.name;
+    EXPECT_EQ(roundRoot(roots[c.root], signPolynomialOf(q.v)), c.rounded) << c.name;
   }
 }
 

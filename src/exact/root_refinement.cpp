@@ -74,10 +74,10 @@ bool strictlyInside(const arf_t x, const RootEnclosure& r) {
 // keeps it for the next call. True when it settles strictly inside r on
 // an x that is not 0, or when r becomes narrow enough on the way; false
 // when the precision runs out or the steps do.
-bool estimateRoot(arf_t x, RootEnclosure& r, const fmpz_poly_t q, slong bits, slong precision,
+bool estimateRoot(arf_t x, RootEnclosure& r, const SignPolynomial& q, slong bits, slong precision,
                   slong& working) {
   BallPoly rounded;
-  arb_poly_set_fmpz_poly(rounded.v, q, precision);
+  arb_poly_set_fmpz_poly(rounded.v, q.exact, precision);
   Ball at, value, slope, step;
   if (!strictlyInside(x, r)) middleOf(x, r);
   working = std::min(working, precision);
@@ -119,7 +119,7 @@ bool estimateRoot(arf_t x, RootEnclosure& r, const fmpz_poly_t q, slong bits, sl
 // Narrows r to [x - e, x + e] (within r) when the exact signs at both ends
 // show the root inside, e being 2^exponent, and returns true; otherwise
 // narrows r by what the signs show.
-bool proposalHolds(RootEnclosure& r, const fmpz_poly_t q, arf_t x, slong exponent) {
+bool proposalHolds(RootEnclosure& r, const SignPolynomial& q, arf_t x, slong exponent) {
   const slong digits = arf_abs_bound_lt_2exp_si(x) - exponent + ESTIMATE_EXTRA_BITS;
   arf_set_round(x, x, std::max<slong>(digits, 2), ARF_RND_NEAR);
   Dyadic e, end;
@@ -136,12 +136,13 @@ bool proposalHolds(RootEnclosure& r, const fmpz_poly_t q, arf_t x, slong exponen
 // it lands within about |bend / slope| d^2, plus d times the slope's
 // relative error, plus the ball's radius over the slope. The proposal
 // reaches four times that far.
-void stepInBalls(RootEnclosure& r, const fmpz_poly_t q, const RootEstimate& estimate, slong bits) {
+void stepInBalls(RootEnclosure& r, const SignPolynomial& q, const RootEstimate& estimate,
+                 slong bits) {
   constexpr double SLOPE_ERROR = 0x1p-40;
   const slong precision = bits + 64;
   Ball at, value;
   arb_set_arf(at.v, estimate.x.v);
-  arb_fmpz_poly_evaluate_arb(value.v, q, at.v, precision);
+  arb_fmpz_poly_evaluate_arb(value.v, q.exact, at.v, precision);
   if (!arb_is_finite(value.v)) return;
   Dyadic step, x, noise;
   arf_div(step.v, arb_midref(value.v), estimate.slope.v, precision, ARF_RND_NEAR);
@@ -160,10 +161,11 @@ void stepInBalls(RootEnclosure& r, const fmpz_poly_t q, const RootEstimate& esti
 // proposal, and one step in balls from it where that is not narrow
 // enough yet: most roots need no iteration in balls after them. Sets
 // start to the estimate, or to 0 when there is none.
-void narrowInHardware(RootEnclosure& r, const fmpz_poly_t q, slong bits, arf_t start) {
+void narrowInHardware(RootEnclosure& r, const SignPolynomial& q, slong bits, arf_t start) {
   arf_zero(start);
   RootEstimate estimate;
-  if (!estimateRootInDoubles(q, r.low.v, r.high.v, r.signLow, bits + GUARD_BITS, estimate) ||
+  if (!estimateRootInDoubles(q.hardware, r.low.v, r.high.v, r.signLow, bits + GUARD_BITS,
+                             estimate) ||
       !strictlyInside(estimate.x.v, r))
     return;
   arf_set(start, estimate.x.v);
@@ -174,7 +176,7 @@ void narrowInHardware(RootEnclosure& r, const fmpz_poly_t q, slong bits, arf_t s
 
 }  // namespace
 
-bool refineRoot(RootEnclosure& r, const fmpz_poly_t q, slong bits) {
+bool refineRoot(RootEnclosure& r, const SignPolynomial& q, slong bits) {
   const slong target = std::min<slong>(bits, MAX_ENCLOSURE_BITS);
   // Where an estimate fails, bisection runs 1, 2, 4, ... steps before the
   // next one, so that failing estimates cost at most a factor log over
@@ -203,7 +205,7 @@ bool refineRoot(RootEnclosure& r, const fmpz_poly_t q, slong bits) {
   return isExact(r) || bits <= MAX_ENCLOSURE_BITS;
 }
 
-bool narrowFurther(RootEnclosure& r, const fmpz_poly_t q) {
+bool narrowFurther(RootEnclosure& r, const SignPolynomial& q) {
   if (!canNarrow(r)) return false;
   refineRoot(r, q, std::max<slong>(64, 2 * enclosureBits(r)));
   return true;

@@ -11,8 +11,8 @@
 // its ends, or until it is exact, and returns true; false when r cannot be
 // narrowed that far (MAX_ENCLOSURE_BITS caps bits), r then as narrow as
 // MAX_ENCLOSURE_BITS allows.
-bool refineRoot(RootEnclosure& r, const fmpz_poly_t q, slong bits);
+bool refineRoot(RootEnclosure& r, const SignPolynomial& q, slong bits);
 
 // Narrows r to about twice the bits it fixes now (64 at least) and returns
 // true; false, leaving r as it is, when r cannot be narrowed at all.
-bool narrowFurther(RootEnclosure& r, const fmpz_poly_t q);
+bool narrowFurther(RootEnclosure& r, const SignPolynomial& q);

@@ -56,7 +56,7 @@ TEST(RootRefinement, NarrowsToTheBitsAskedFor) {
     std::vector<RootEnclosure> roots = rootsOf(q);
     ASSERT_GT(roots.size(), c.root) << c.name;
     RootEnclosure& r = roots[c.root];
-    EXPECT_TRUE(refineRoot(r, q.v, c.bits)) << c.name;
+    EXPECT_TRUE(refineRoot(r, signPolynomialOf(q.v), c.bits)) << c.name;
     EXPECT_TRUE(isExact(r) || narrowerThan(r, c.bits)) << c.name;
     expectRoundsTo(r, c.rounded);
   }
@@ -69,7 +69,7 @@ TEST(RootRefinement, KeepsRootsTwoToTheMinus40ApartApart) {
   std::vector<RootEnclosure> roots = rootsOf(q);
   ASSERT_EQ(roots.size(), 2u);
   for (RootEnclosure& r : roots)
-    EXPECT_TRUE(refineRoot(r, q.v, 80));
+    EXPECT_TRUE(refineRoot(r, signPolynomialOf(q.v), 80));
   EXPECT_LT(arf_cmp(roots[0].high.v, roots[1].low.v), 0);
   expectRoundsTo(roots[0], 1.0);
   expectRoundsTo(roots[1], 0x1.0000000001p+0);
@@ -79,7 +79,7 @@ TEST(RootRefinement, StopsAtTheEnclosureCap) {
   IntPoly q = integerPolynomial({1, 0, -3});
   std::vector<RootEnclosure> roots = rootsOf(q);
   ASSERT_EQ(roots.size(), 2u);
-  EXPECT_FALSE(refineRoot(roots[1], q.v, MAX_ENCLOSURE_BITS + 100));
+  EXPECT_FALSE(refineRoot(roots[1], signPolynomialOf(q.v), MAX_ENCLOSURE_BITS + 100));
   EXPECT_TRUE(narrowerThan(roots[1], MAX_ENCLOSURE_BITS));
   EXPECT_FALSE(canNarrow(roots[1]));
   expectRoundsTo(roots[1], 1.7320508075688772);
@@ -88,9 +88,9 @@ TEST(RootRefinement, StopsAtTheEnclosureCap) {
 TEST(RootRefinement, NarrowFurtherDoublesTheBitsUntilItCannot) {
   IntPoly q = integerPolynomial({1, 0, -2});
   RootEnclosure r = rootsOf(q)[1];
-  ASSERT_TRUE(narrowFurther(r, q.v));
+  ASSERT_TRUE(narrowFurther(r, signPolynomialOf(q.v)));
   EXPECT_TRUE(narrowerThan(r, 64));
-  ASSERT_TRUE(narrowFurther(r, q.v));
+  ASSERT_TRUE(narrowFurther(r, signPolynomialOf(q.v)));
   EXPECT_TRUE(narrowerThan(r, 128));
   expectRoundsTo(r, 1.4142135623730951);
 
@@ -98,8 +98,8 @@ TEST(RootRefinement, NarrowFurtherDoublesTheBitsUntilItCannot) {
   IntPoly atZero = integerPolynomial({1, -1, 0});
   RootEnclosure exact = rootsOf(atZero)[0];
   ASSERT_TRUE(isExact(exact));
-  EXPECT_TRUE(refineRoot(exact, atZero.v, 64));
-  EXPECT_FALSE(narrowFurther(exact, atZero.v));
+  EXPECT_TRUE(refineRoot(exact, signPolynomialOf(atZero.v), 64));
+  EXPECT_FALSE(narrowFurther(exact, signPolynomialOf(atZero.v)));
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ slong nextPrecision(slong precision, const fmpz_poly_t g, slong denominatorBits,
 // Narrows the enclosure and raises the precision for the next round; false
 // when neither can change any more, so that no round would decide more.
 bool nextRound(slong& precision, const fmpz_poly_t g, slong denominatorBits, RootEnclosure& root,
-               const fmpz_poly_t q) {
+               const SignPolynomial& q) {
   bool narrowed = narrowFurther(root, q);
   slong next = nextPrecision(precision, g, denominatorBits, root);
   if (!narrowed && next <= precision) return false;
@@ -67,7 +67,7 @@ bool nextRound(slong& precision, const fmpz_poly_t g, slong denominatorBits, Roo
 // Whether g(root) / denominator is exactly t: then the root of q is also a
 // root of 2^k (g - t denominator) for an exponent k that makes it integral.
 bool valueIs(const arf_t t, const fmpz_poly_t g, const fmpz_t denominator, RootEnclosure& root,
-             const fmpz_poly_t q) {
+             const SignPolynomial& q) {
   BigInt m, e;
   arf_get_fmpz_2exp(m.v, e.v, t);  // t = m * 2^e, so g(root) = m * denominator * 2^e
   fmpz_mul(m.v, m.v, denominator);
@@ -85,17 +85,18 @@ bool valueIs(const arf_t t, const fmpz_poly_t g, const fmpz_t denominator, RootE
   fmpz_poly_set_coeff_fmpz(shifted.v, 0, constant.v);
 
   IntPoly common;
-  fmpz_poly_gcd(common.v, shifted.v, q);
+  fmpz_poly_gcd(common.v, shifted.v, q.exact);
   if (fmpz_poly_degree(common.v) < 1) return false;
   // common divides q, so it has at most the one root of q inside the
   // enclosure, and no root at its ends.
-  if (isExact(root)) return signAt(common.v, root.low.v) == 0;
-  return signAt(common.v, root.low.v) != signAt(common.v, root.high.v);
+  const SignPolynomial signs = signPolynomialOf(common.v);
+  if (isExact(root)) return signAt(signs, root.low.v) == 0;
+  return signAt(signs, root.low.v) != signAt(signs, root.high.v);
 }
 
 }  // namespace
 
-int signAtRoot(const fmpz_poly_t g, RootEnclosure& root, const fmpz_poly_t q) {
+int signAtRoot(const fmpz_poly_t g, RootEnclosure& root, const SignPolynomial& q) {
   Ball value;
   slong precision = START_PRECISION;
   do {
@@ -107,7 +108,7 @@ int signAtRoot(const fmpz_poly_t g, RootEnclosure& root, const fmpz_poly_t q) {
 }
 
 double valueAtRoot(const fmpz_poly_t g, const fmpz_t denominator, RootEnclosure& root,
-                   const fmpz_poly_t q) {
+                   const SignPolynomial& q) {
   Ball value;
   Dyadic low, high, tie, checkedTie;
   bool checked = false;

@@ -52,10 +52,10 @@ TEST_P(RootValues, SignAndRoundedValue) {
   ASSERT_TRUE(isolateRealRoots(q.v, budget, roots));
   ASSERT_GT(roots.size(), c.root);
   RootEnclosure r = roots[c.root];
-  EXPECT_EQ(signAtRoot(g.v, r, q.v), c.sign);
+  EXPECT_EQ(signAtRoot(g.v, r, signPolynomialOf(q.v)), c.sign);
   BigInt denominator;
   fmpz_set_si(denominator.v, c.denominator);
-  EXPECT_EQ(valueAtRoot(g.v, denominator.v, r, q.v), c.value);
+  EXPECT_EQ(valueAtRoot(g.v, denominator.v, r, signPolynomialOf(q.v)), c.value);
 }
 
 INSTANTIATE_TEST_SUITE_P(RootValues, RootValues, ::testing::ValuesIn(CASES));
@@ -71,10 +71,10 @@ TEST(RootValues, OverflowGoesToInfinityWithItsSign) {
   IsolationBudget budget{INT64_C(1) << 30};
   std::vector<RootEnclosure> roots;
   ASSERT_TRUE(isolateRealRoots(q.v, budget, roots));
-  EXPECT_EQ(valueAtRoot(g.v, one.v, roots[0], q.v), INF);
+  EXPECT_EQ(valueAtRoot(g.v, one.v, roots[0], signPolynomialOf(q.v)), INF);
   fmpz_poly_neg(g.v, g.v);
-  EXPECT_EQ(valueAtRoot(g.v, one.v, roots[0], q.v), -INF);
-  EXPECT_EQ(signAtRoot(g.v, roots[0], q.v), -1);
+  EXPECT_EQ(valueAtRoot(g.v, one.v, roots[0], signPolynomialOf(q.v)), -INF);
+  EXPECT_EQ(signAtRoot(g.v, roots[0], signPolynomialOf(q.v)), -1);
 }
 
 }  // namespace
