@@ -25,6 +25,7 @@ import resource
 import subprocess
 import sys
 import tempfile
+from fractions import Fraction
 
 
 # ---- the polynomials (coefficients highest power first) -------------------
@@ -68,6 +69,37 @@ def close_pair(n):
     return c
 
 
+def doubles_as_integers(values):
+    """The doubles (highest power first) times the power of two that makes
+    every one an integer."""
+    fractions = [Fraction(v) for v in values]
+    scale = max(f.denominator for f in fractions)
+    return [int(f * scale) for f in fractions]
+
+
+def hostile(degree, seed):
+    """Doubles sign * 10^e, e uniform in -300..300, highest power first."""
+    rng = random.Random(seed)
+    return [rng.choice((-1.0, 1.0)) * 10.0 ** rng.randint(-300, 300) for _ in range(degree + 1)]
+
+
+def dense_cluster(count, spread_degree):
+    """(2^40 x - 2^40 - k) for k = 1..count, times x^spread_degree - 3: count
+    roots within count 2^-40 of 1 amid the second factor's."""
+    c = [1]
+    for k in range(1, count + 1):
+        c = c + [0]
+        for i in range(len(c) - 1, 0, -1):
+            c[i] = c[i] * 2**40 - (2**40 + k) * c[i - 1]
+        c[0] *= 2**40
+    spread = [1] + [0] * (spread_degree - 1) + [-3]
+    product = [0] * (len(c) + len(spread) - 1)
+    for i, a in enumerate(c):
+        for j, b in enumerate(spread):
+            product[i + j] += a * b
+    return product
+
+
 def powers_product(factors):
     roots = []
     for r, k in factors:
@@ -84,6 +116,9 @@ def cases():
         yield "Chebyshev T_%d (as doubles)" % n, chebyshev_as_doubles(n), "ratio"
     for n in (100, 200, 500):
         yield "x^%d - 2(1000x - 1)^2" % n, close_pair(n), "certified ratio"
+    for n in (200, 500, 1000):
+        yield "coefficients 1e-300 to 1e300, degree %d" % n, hostile(n, n), "settled"
+    yield "12 roots within 2^-36 of 1, times x^200 - 3", dense_cluster(12, 200), "settled"
     yield "Wilkinson 20", product_of_roots(range(1, 21)), None
     yield "(x-1)^3 (x-2)^4 (x+3)^4, degree 11", powers_product([(1, 3), (2, 4), (-3, 4)]), None
     yield "(x-1)^5 (x+2)^5 (x-3)^5 (x+4)^5, degree 20", powers_product(
@@ -132,6 +167,8 @@ def least_time(command, runs, timeout):
 
 
 def mpsolve_command(c, directory, name):
+    if isinstance(c[0], float):
+        c = doubles_as_integers(c)
     path = os.path.join(directory, name + ".pol")
     with open(path, "w") as f:
         f.write("Degree=%d;\nMonomial;\nReal;\nInteger;\n\n" % (len(c) - 1))
@@ -141,6 +178,10 @@ def mpsolve_command(c, directory, name):
 
 
 def exact_command(exact, c):
+    if isinstance(c[0], float):
+        # Doubles, typed exactly; their roots span far more than doubles do,
+        # so every real point is asked for, without a scan.
+        return [exact] + [v.hex() for v in c] + ["/n"]
     bound = 2.0 ** root_bound(c)
     # About 100 scan steps over the interval, rounded to a power of two so
     # that the numbers are typed exactly.
@@ -185,6 +226,8 @@ def main():
         elif goal == "certified ratio":
             goalText = "certified, <= 1.0x"
             met = "yes" if ratio is not None and ratio <= 1.0 else "no"
+        elif goal == "settled":
+            goalText, met = "not refused", "yes" if not refused else "-"
         if refused and theirs is not None and theirs < 10 and theirStatus == 0:
             met = "no (refused, MPSolve settles it)"
         print("| %s | %s | %s | %s | %s | %s |" % (

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 #include <random>
 #include <vector>
 
@@ -17,16 +16,9 @@
 #include "exact/exact_analysis.h"
 #include "exact/exact_forms.h"
 #include "exact/exact_input.h"
+#include "thread_time.h"
 
 namespace {
-
-// CPU seconds of this thread: unlike the wall clock, untouched by other
-// processes on a shared machine.
-double threadSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
 
 Polynomial productOfRoots(const std::vector<double>& roots) {
   std::vector<double> c{1.0};

@@ -11,6 +11,7 @@
 
 #include "app/command_line_diagnosis.h"
 #include "app/exact_help.h"
+#include "app/exact_refusal.h"
 #include "app/exact_window.h"
 #include "app/typed_input.h"
 #include "app/usage_text.h"
@@ -23,7 +24,6 @@
 #include "exact/exact_report.h"
 #include "exact/scan_audit.h"
 #include "exact/typed_number.h"
-#include "platform/cp850_literal.h"
 #include "platform/number_text.h"
 #include "platform/text_output.h"
 
@@ -76,32 +76,6 @@ int refuse(const std::vector<std::string>& reasons, const std::vector<std::strin
   printErrorText(usageLine(callName), true);
   printErrorText(usageHintLine(callName), true);
   return EXACT_EXIT_REFUSED;
-}
-
-// Why the certified analysis was refused, in code page 850; empty when it
-// was not.
-std::string refusalOf(ExactStatus status, size_t degree) {
-  switch (status) {
-    case EXACT_TOO_LARGE:
-      return "Der Grad " + std::to_string(degree) + " liegt über "_cp850 +
-             std::to_string(MAX_EXACT_DEGREE) +
-             ": so große Polynome werden nicht exakt untersucht."_cp850;
-    case EXACT_TOO_CLOSE:
-      return "Punkte dieses Polynoms liegen näher als 2^-"_cp850 +
-             std::to_string(MAX_ENCLOSURE_BITS) +
-             " ihrer Größe beieinander oder an einer Rundungsgrenze: so enge Punkte werden nicht "
-             "exakt untersucht."_cp850;
-    case EXACT_TOO_COSTLY_CLOSE:
-      return "Punkte dieses Polynoms liegen so nah beieinander, dass ihre exakte Trennung "
-             "zu lange bräuchte: sie wird abgebrochen."_cp850;
-    case EXACT_TOO_COSTLY:
-      return "Die Punkte dieses Polynoms reichen über zu viele Größenordnungen: ihre exakte "
-             "Trennung bräuchte zu lange und wird nicht versucht."_cp850;
-    case EXACT_OK:
-    case EXACT_ZERO_POLYNOMIAL:
-      break;
-  }
-  return "";
 }
 
 // A rational with the double nearest to it.
@@ -163,7 +137,8 @@ int runPolyvistaExact(int argc, char** argv) {
   reasons.insert(reasons.end(), typed.reasons.begin(), typed.reasons.end());
   if (!reasons.empty()) return refuse(reasons, warnings, callName);
   const ExactAnalysis analysis = analyseExactly(typed.polynomial, typed.interval);
-  const std::string refusal = refusalOf(analysis.status, d.polynomial.coefficients.size() - 1);
+  const std::string refusal =
+      exactRefusalText(analysis.status, d.polynomial.coefficients.size() - 1);
   if (!refusal.empty()) return refuse({refusal}, warnings, callName);
   printWarnings(warnings);
 

@@ -35,15 +35,6 @@ slong exactBallPrecision(const fmpz_poly_t top, const DyadicWindow& window) {
          2 * static_cast<slong>(FLINT_BIT_COUNT(n + 1)) + 64;
 }
 
-int64_t ballVariationsCost(slong n, slong precision) {
-  // Two shifts of n^2 / 2 operations each, measured in the budget's units
-  // (descartes.cpp): BALL_LIMB per limb of precision and BALL_OVERHEAD for
-  // Arb's work per operation.
-  constexpr int64_t BALL_LIMB = 15, BALL_OVERHEAD = 750;
-  const int64_t operations = static_cast<int64_t>(n + 1) * (n + 1) / 2;
-  return operations * (BALL_LIMB * (precision / 64 + 1) + BALL_OVERHEAD);
-}
-
 VariationBounds ballVariations(const fmpz_poly_t top, const DyadicWindow& window, slong precision,
                                BernsteinBounds& bounds) {
   const slong n = fmpz_poly_degree(top);

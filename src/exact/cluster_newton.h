@@ -32,9 +32,6 @@ VariationBounds ballVariations(const fmpz_poly_t top, const DyadicWindow& window
 // A precision at which ballVariations computes every number exactly.
 slong exactBallPrecision(const fmpz_poly_t top, const DyadicWindow& window);
 
-// What ballVariations costs in the budget's units, for top of degree n.
-int64_t ballVariationsCost(slong n, slong precision);
-
 // Newton's step for count roots of top in the window, from its middle:
 // target becomes a window of 2^-bits of its width inside it whose middle
 // half holds the step's result, y - count top(y) / top'(y), unless the ball

@@ -52,45 +52,23 @@ struct Search {
   IsolationBudget& budget;
 };
 
-// The budget counts in units of about 0.155 ns of CPU on the 2020s
-// machine that MAX_ISOLATION_WORK was measured on; the charges below were
-// fitted to the time of each kind of step there.
-
-// Takes units off the budget; false when it has run out.
-bool charge(IsolationBudget& budget, int64_t units) {
-  budget.limbAdditions -= units;
-  return budget.limbAdditions >= 0;
-}
-
-// A Taylor shift of P by a number of shiftBits bits: Horner's scheme makes
-// n^2 / 2 additions on n coefficients of b bits that grow by up to shiftBits
-// bits a step, and FLINT's divide-and-conquer shift costs in proportion to
-// that: SHIFT_BITS_PER_UNIT bits per unit, and SHIFT_OVERHEAD units per
-// coefficient pair whatever their size. False when the budget has run out.
+// A Taylor shift of P by a number of shiftBits bits; false when the
+// budget has run out.
 bool chargeShift(IsolationBudget& budget, const fmpz_poly_t P, int64_t shiftBits = 1) {
-  constexpr int64_t SHIFT_BITS_PER_UNIT = 100;
-  constexpr int64_t SHIFT_OVERHEAD = 40;
-  const int64_t length = fmpz_poly_length(P);
-  const int64_t bits = std::abs(fmpz_poly_max_bits(P)) + length * shiftBits / 2;
-  return charge(budget, length * length * (bits / SHIFT_BITS_PER_UNIT + SHIFT_OVERHEAD));
+  return charge(budget, exactShiftCost(P, shiftBits));
 }
 
 // One subdivision of P in hardware numbers (or, for empty P, the long
-// double work of making bounds): de Casteljau's scheme on n^2 / 2 pairs,
-// and rescaling every coefficient. False when the budget has run out.
+// double work of making bounds). False when the budget has run out.
 bool chargeSubdivision(Search& search, const BernsteinBounds& P) {
-  constexpr int64_t DOUBLE_PAIR = 2, LONG_DOUBLE_PAIR = 22, PER_COEFFICIENT = 600;
-  const int64_t length = search.n + 1;
-  const int64_t perPair =
-      !P.value.empty() && subdividesInDoubles(P) ? DOUBLE_PAIR : LONG_DOUBLE_PAIR;
-  return charge(search.budget, length * (length * perPair + PER_COEFFICIENT));
+  return charge(search.budget,
+                subdivisionCost(search.n, !P.value.empty() && subdividesInDoubles(P)));
 }
 
 // The work on a node besides subdivision and exact or ball tests: reading
 // the signs of its bounds.
 bool chargeNode(Search& search) {
-  constexpr int64_t PER_COEFFICIENT = 20;
-  return charge(search.budget, (search.n + 1) * PER_COEFFICIENT);
+  return charge(search.budget, nodeCost(search.n));
 }
 
 // Sign changes in the coefficient list, zeros skipped.
@@ -148,18 +126,17 @@ long exactVariations(Search& search, Node& node) {
   return signVariations(R.v);
 }
 
-// Charges the budget for ballVariations at the precision; false when it
-// has run out.
-bool chargeBalls(Search& search, slong precision) {
-  return charge(search.budget, ballVariationsCost(search.n, precision));
+// Charges the budget for ballVariations on the window at the precision;
+// false when it has run out.
+bool chargeBalls(Search& search, const DyadicWindow& window, slong precision) {
+  return charge(search.budget,
+                ballShiftCost(search.n, precision, static_cast<slong>(fmpz_bits(window.c.v)),
+                              std::abs(fmpz_poly_max_bits(search.top.v))));
 }
 
-// An evaluation of top in balls at the precision: a product and a sum per
-// coefficient.
+// An evaluation of top in balls at the precision.
 bool chargeEvaluation(Search& search, slong precision) {
-  constexpr int64_t EVALUATION_LIMB = 10, EVALUATION_OVERHEAD = 300;
-  return charge(search.budget,
-                (search.n + 1) * (EVALUATION_LIMB * (precision / 64) + EVALUATION_OVERHEAD));
+  return charge(search.budget, evaluationCost(search.n, precision));
 }
 
 // Whether the bounds settle what the search needs: that the bound is 0 or
@@ -178,7 +155,7 @@ VariationBounds ballVariationsOf(Search& search, Node& node, long count) {
   const slong exactBits = topBits + search.n * (node.window.k + 1);
   slong precision = topBits + 2 * search.n + count * (node.window.k + 2) + 64;
   for (; precision < exactBits / 2; precision *= 2) {
-    if (!chargeBalls(search, precision)) return {-1, -1};
+    if (!chargeBalls(search, node.window, precision)) return {-1, -1};
     BernsteinBounds P;
     VariationBounds v = ballVariations(search.top.v, node.window, precision, P);
     if (settles(v)) {
@@ -363,6 +340,7 @@ bool isolatePositive(const fmpz_poly_t p, slong scale, long maxBits, IsolationBu
   fmpz_poly_set(search.top.v, p);
   scaleArgument(search.top.v, scale);
   fmpz_poly_derivative(search.derivative.v, search.top.v);
+  if (!charge(budget, searchSetupCost(search.top.v))) return false;
   std::vector<Node> stack(1);
   if (!chargeSubdivision(search, stack[0].P)) return false;
   stack[0].P = bernsteinOfPolynomial(search.top.v, search.n);
@@ -418,6 +396,38 @@ slong rootBoundExponent(const fmpz_poly_t q) {
     largest = std::max(largest, ceilDivide(bits - lead + 1, i));
   }
   return largest == LONG_MIN ? 0 : largest + 1;
+}
+
+namespace {
+
+// A lower bound on log2 of the largest absolute value of the roots of the
+// polynomial with the coefficients a[0..n] (a[0] the leading one, a[n] != 0),
+// less log2(n): |a_i / a_0| <= C(n, i) R^i <= (n R)^i, and a b-bit integer
+// lies in [2^(b - 1), 2^b).
+slong largestRootBelow(const fmpz* a, slong n, slong step) {
+  const slong lead = static_cast<slong>(fmpz_bits(a));
+  slong largest = LONG_MIN;
+  for (slong i = 1; i <= n; ++i) {
+    const fmpz* c = a + i * step;
+    if (fmpz_is_zero(c)) continue;
+    const slong bits = static_cast<slong>(fmpz_bits(c)) - 1 - lead;
+    largest = std::max(largest, bits >= 0 ? bits / i : -ceilDivide(-bits, i));
+  }
+  return largest - static_cast<slong>(FLINT_BIT_COUNT(static_cast<ulong>(n)));
+}
+
+}  // namespace
+
+slong rootSpreadBits(const fmpz_poly_t q) {
+  slong low = 0;
+  while (low < fmpz_poly_length(q) && fmpz_is_zero(q->coeffs + low))
+    ++low;
+  const slong n = fmpz_poly_degree(q) - low;
+  if (n < 2) return 0;
+  // The roots of the reversed polynomial are the inverses.
+  const fmpz* first = q->coeffs + low;
+  const fmpz* last = q->coeffs + low + n;
+  return largestRootBelow(last, n, -1) + largestRootBelow(first, n, 1);
 }
 
 bool isolateByDescartes(const fmpz_poly_t q, long maxBits, IsolationBudget& budget,

@@ -7,19 +7,7 @@
 #include <vector>
 
 #include "exact/flint_values.h"
-
-// What root isolation may still spend, in units of about 0.155 ns of CPU
-// (the field keeps its old name): each step is charged by its measured
-// cost, a Taylor shift of a polynomial of length n with b-bit coefficients
-// about n^2 (b / 100 + 40). One budget serves every isolation of an
-// analysis.
-struct IsolationBudget {
-  int64_t limbAdditions = 0;
-  // The most bits by which roots were still held together where the
-  // isolation split an interval away from 0: its roots lay within
-  // 2^-closestBits of their size. Names the cause when the budget runs out.
-  long closestBits = 0;
-};
+#include "exact/isolation_budget.h"
 
 // An interval that holds exactly one real root: the open interval between
 // low and high, or the single value low when exact.
@@ -41,3 +29,9 @@ bool isolateByDescartes(const fmpz_poly_t q, long maxBits, IsolationBudget& budg
 // Fujiwara's bound; may be negative.
 // REQUIRES: degree at least 1.
 slong rootBoundExponent(const fmpz_poly_t q);
+
+// A lower bound on log2(largest / smallest) of the absolute values of q's
+// nonzero complex roots, from its coefficients alone: Vieta's formulas give
+// |a_(n-i) / a_n| <= C(n, i) R^i for the largest R and likewise for the
+// smallest. May be negative; 0 when q has fewer than two nonzero roots.
+slong rootSpreadBits(const fmpz_poly_t q);

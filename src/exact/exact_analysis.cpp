@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "exact/descartes.h"
 #include "exact/dyadic_rounding.h"
 #include "exact/exact_input.h"
 #include "exact/point_sets.h"
@@ -117,11 +118,13 @@ bool sortByRoot(std::vector<Candidate>& candidates) {
   return true;
 }
 
-// Why isolation failed: roots beyond MAX_ENCLOSURE_BITS, or the budget
-// spent, on close roots or on the length of the numbers.
-ExactStatus isolationRefusal(const IsolationBudget& budget) {
+// Why the isolation of q's roots failed: roots beyond MAX_ENCLOSURE_BITS,
+// or the budget spent, on close roots, on roots over too wide a range, or
+// on neither.
+ExactStatus isolationRefusal(const IsolationBudget& budget, const fmpz_poly_t q) {
   if (budget.limbAdditions >= 0) return EXACT_TOO_CLOSE;
-  return budget.closestBits > CLOSE_ROOT_BITS ? EXACT_TOO_COSTLY_CLOSE : EXACT_TOO_COSTLY;
+  if (budget.closestBits > CLOSE_ROOT_BITS) return EXACT_TOO_COSTLY_CLOSE;
+  return rootSpreadBits(q) > WIDE_ROOT_BITS ? EXACT_TOO_COSTLY_WIDE : EXACT_TOO_COSTLY;
 }
 
 // The analysis without points, keeping what it was given.
@@ -159,7 +162,7 @@ ExactAnalysis analyseExactly(const RationalPoly& typed,
   IsolationBudget budget{isolationWork};
   for (size_t i = 0; i < sets.size(); ++i) {
     if (!isolateRealRoots(sets[i].q.v, budget, roots))
-      return refused(result, isolationRefusal(budget));
+      return refused(result, isolationRefusal(budget, sets[i].q.v));
     for (RootEnclosure& r : roots) {
       if (empty || !isInside(r, signs[i], interval)) {
         ++result.outside;

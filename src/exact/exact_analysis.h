@@ -34,9 +34,12 @@ enum ExactStatus {
   EXACT_ZERO_POLYNOMIAL = 1,   // f is 0 everywhere: no point is defined
   EXACT_TOO_LARGE = 2,         // degree above MAX_EXACT_DEGREE
   EXACT_TOO_CLOSE = 3,         // roots closer than MAX_ENCLOSURE_BITS allows
-  EXACT_TOO_COSTLY = 4,        // isolation beyond MAX_ISOLATION_WORK
+  EXACT_TOO_COSTLY = 4,        // isolation beyond MAX_ISOLATION_WORK, none of
+                               // the causes below
   EXACT_TOO_COSTLY_CLOSE = 5,  // the same, spent on roots closer together than
                                // 2^-CLOSE_ROOT_BITS of their size
+  EXACT_TOO_COSTLY_WIDE = 6,   // the same, for roots whose absolute values span
+                               // more than 2^WIDE_ROOT_BITS (rootSpreadBits)
 };
 
 struct ExactAnalysis {

@@ -434,7 +434,7 @@ TEST(ExactAnalysis, RefusesRootsSpreadTooWideForTheIsolationBudget) {
   EXPECT_EQ(enough.points[0].x, -1.6237767391887218e-16);
   EXPECT_EQ(enough.points[0].labels, LABEL_ZERO);
   ExactAnalysis starved = analyseExactly(Polynomial{c}, -2, 2, 1000000);
-  EXPECT_EQ(starved.status, EXACT_TOO_COSTLY);
+  EXPECT_EQ(starved.status, EXACT_TOO_COSTLY_WIDE);
   EXPECT_TRUE(starved.points.empty());
 }
 
