@@ -110,7 +110,7 @@ KindFactors factorsOfKind(PointKind kind, FactoredDerivatives& f) {
 // A real root of a factor of degree 1 or 2; of a quadratic factor, the
 // smaller (index 0) or the larger root (index 1).
 struct LowRoot {
-  const IntPoly* factor;
+  SignPolynomial factor;
   int index;
   RootEnclosure root;
 };
@@ -128,8 +128,8 @@ bool separateAscending(std::vector<LowRoot>& roots) {
       LowRoot& a = roots[i];
       LowRoot& b = roots[i + 1];
       if (arf_cmp(a.root.high.v, b.root.low.v) < 0) continue;
-      bool narrowedA = narrowFurther(a.root, signPolynomialOf(a.factor->v));
-      bool narrowedB = narrowFurther(b.root, signPolynomialOf(b.factor->v));
+      bool narrowedA = narrowFurther(a.root, a.factor);
+      bool narrowedB = narrowFurther(b.root, b.factor);
       if (!narrowedA && !narrowedB) return false;
       met = true;
     }
@@ -145,7 +145,7 @@ bool realRootsOf(const std::vector<IntPoly>& factors, std::vector<LowRoot>& root
     IsolationBudget budget{MAX_ISOLATION_WORK};
     if (!isolateRealRoots(g.v, budget, found)) return false;
     for (size_t i = 0; i < found.size(); ++i)
-      roots.push_back(LowRoot{&g, static_cast<int>(i), std::move(found[i])});
+      roots.push_back(LowRoot{signPolynomialOf(g.v), static_cast<int>(i), std::move(found[i])});
   }
   return separateAscending(roots);
 }
@@ -261,8 +261,8 @@ PointForms quadraticForms(const fmpq_poly_t f, const fmpz_poly_t g, int index, b
 }
 
 PointForms formsOf(const fmpq_poly_t f, const LowRoot& r, bool isZero) {
-  if (fmpz_poly_degree(r.factor->v) == 1) return linearForms(f, r.factor->v, isZero);
-  return quadraticForms(f, r.factor->v, r.index, isZero);
+  if (fmpz_poly_degree(r.factor.exact) == 1) return linearForms(f, r.factor.exact, isZero);
+  return quadraticForms(f, r.factor.exact, r.index, isZero);
 }
 
 // Points of one kind whose enclosures meet, by index into the list, and
@@ -298,7 +298,7 @@ bool isInside(RootEnclosure& r, const SignPolynomial& q, const Cluster& c) {
 std::vector<const LowRoot*> lowRootsInside(std::vector<LowRoot>& roots, const Cluster& c) {
   std::vector<const LowRoot*> inside;
   for (LowRoot& r : roots) {
-    if (isInside(r.root, signPolynomialOf(r.factor->v), c)) inside.push_back(&r);
+    if (isInside(r.root, r.factor, c)) inside.push_back(&r);
   }
   return inside;
 }
