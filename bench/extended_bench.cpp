@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/soft_extended.h"
+#include "platform/soft_extended_lanes.h"
 #include "whole_process.h"
 
 namespace {
@@ -85,28 +86,67 @@ BENCHMARK(hornerMulAdd<softMulAddToDouble>)->Name("horner_mul_add/soft");
 
 // The same multiply-adds with nine Horner chains side by side, as the scan
 // interleaves its positions and derivatives: throughput instead of the
-// latency of one chain.
-template <double (*mulAdd)(double, double, double)>
+// latency of one chain. Each kind of lanes takes its positions once
+// (set) and then the steps of all chains at once (step).
+constexpr int CHAINS = 9;
+
+struct HardwareLanes {
+  double x[CHAINS];
+  void set(int k, double position) { x[k] = position; }
+  void step(double* r, const double* c) const {
+    for (int k = 0; k < CHAINS; ++k)
+      r[k] = hardwareMulAdd(x[k], r[k], c[k]);
+  }
+};
+
+// The software type one lane at a time.
+struct SoftOneLane {
+  double x[CHAINS];
+  void set(int k, double position) { x[k] = position; }
+  void step(double* r, const double* c) const {
+    for (int k = 0; k < CHAINS; ++k)
+      r[k] = softMulAddToDouble(x[k], r[k], c[k]);
+  }
+};
+
+// The software type two lanes at a time, as the scan takes it.
+struct SoftTwoLanes {
+  double x[CHAINS];
+  double xHigh[CHAINS];
+  double xLow[CHAINS];
+  void set(int k, double position) {
+    x[k] = position;
+    softSplitPosition(position, xHigh[k], xLow[k]);
+  }
+  void step(double* r, const double* c) const { softMulAddLanes(CHAINS, x, xHigh, xLow, r, c); }
+};
+
+template <typename Lanes>
 void hornerInterleaved(benchmark::State& state) {
-  constexpr int CHAINS = 9;
   const std::vector<double> c = wilkinsonCoefficients();
   const std::vector<double> xs = positions(28 * CHAINS);
   for (auto _ : state) {
     for (size_t j = 0; j < xs.size(); j += CHAINS) {
+      Lanes lanes;
       double r[CHAINS];
-      for (int k = 0; k < CHAINS; ++k)
+      double addends[CHAINS];
+      for (int k = 0; k < CHAINS; ++k) {
+        lanes.set(k, xs[j + k]);
         r[k] = c[0];
+      }
       for (size_t i = 1; i < c.size(); ++i) {
         for (int k = 0; k < CHAINS; ++k)
-          r[k] = mulAdd(xs[j + k], r[k], c[i]);
+          addends[k] = c[i];
+        lanes.step(r, addends);
       }
       benchmark::DoNotOptimize(r);
     }
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(xs.size() * (c.size() - 1)));
 }
-BENCHMARK(hornerInterleaved<hardwareMulAdd>)->Name("horner_interleaved/hardware");
-BENCHMARK(hornerInterleaved<softMulAddToDouble>)->Name("horner_interleaved/soft");
+BENCHMARK(hornerInterleaved<HardwareLanes>)->Name("horner_interleaved/hardware");
+BENCHMARK(hornerInterleaved<SoftOneLane>)->Name("horner_interleaved/soft_one_lane");
+BENCHMARK(hornerInterleaved<SoftTwoLanes>)->Name("horner_interleaved/soft_two_lanes");
 
 // Quotients of random doubles of mixed sizes; items are divisions.
 template <double (*divide)(double, double)>

@@ -19,39 +19,39 @@
 // evaluating one position at a time.
 constexpr int SCAN_BATCH = 5;
 
+// The batch's Horner chains as lanes: lane j * SCAN_BATCH + k is derivative
+// j (f, f', f'') at position k. The lists are each one shorter than the one
+// before, so the chains still running at a step are always the first
+// lanes.
+constexpr int SCAN_LANES = 3 * SCAN_BATCH;
+
 struct ScanBatch {
   double x[SCAN_BATCH];
-  double f[SCAN_BATCH];
-  double d1[SCAN_BATCH];
-  double d2[SCAN_BATCH];
+  ExtendedLanes<SCAN_LANES> lanes;
+  double values[SCAN_LANES];
+  double f(int k) const { return values[k]; }
+  double d1(int k) const { return values[SCAN_BATCH + k]; }
+  double d2(int k) const { return values[2 * SCAN_BATCH + k]; }
 };
 
 inline void evaluateScanBatch(const Derivatives& q, ScanBatch& batch) {
-  const std::vector<double>& c0 = q.f.coefficients;
-  const std::vector<double>& c1 = q.d1.coefficients;
-  const std::vector<double>& c2 = q.d2.coefficients;
-  for (int k = 0; k < SCAN_BATCH; ++k) {
-    batch.f[k] = c0[0];
-    batch.d1[k] = c1[0];
-    batch.d2[k] = c2[0];
-  }
-  size_t n0 = c0.size();
-  size_t n1 = c1.size();
-  size_t n2 = c2.size();
-  for (size_t i = 1; i < n0; ++i) {
+  const std::vector<double>* lists[3] = {&q.f.coefficients, &q.d1.coefficients, &q.d2.coefficients};
+  double addends[SCAN_LANES];
+  for (int j = 0; j < 3; ++j) {
     for (int k = 0; k < SCAN_BATCH; ++k) {
-      batch.f[k] = extendedMulAdd(batch.x[k], batch.f[k], c0[i]);
+      batch.lanes.set(j * SCAN_BATCH + k, batch.x[k]);
+      batch.values[j * SCAN_BATCH + k] = (*lists[j])[0];
     }
-    if (i < n1) {
-      for (int k = 0; k < SCAN_BATCH; ++k) {
-        batch.d1[k] = extendedMulAdd(batch.x[k], batch.d1[k], c1[i]);
-      }
+  }
+  size_t n0 = lists[0]->size();
+  for (size_t i = 1; i < n0; ++i) {
+    int chains = 0;
+    for (int j = 0; j < 3 && i < lists[j]->size(); ++j, ++chains) {
+      double c = (*lists[j])[i];
+      for (int k = 0; k < SCAN_BATCH; ++k)
+        addends[j * SCAN_BATCH + k] = c;
     }
-    if (i < n2) {
-      for (int k = 0; k < SCAN_BATCH; ++k) {
-        batch.d2[k] = extendedMulAdd(batch.x[k], batch.d2[k], c2[i]);
-      }
-    }
+    extendedMulAddLanes(batch.lanes, chains * SCAN_BATCH, batch.values, addends);
   }
 }
 
@@ -86,9 +86,9 @@ SearchHit scanForPoint(double start, double upper, double step, const Derivative
     evaluateScanBatch(q, batch);
     for (int k = 0; k < SCAN_BATCH; ++k) {
       hit.x = batch.x[k];
-      hit.f = batch.f[k];
-      hit.d1 = batch.d1[k];
-      hit.d2 = batch.d2[k];
+      hit.f = batch.f(k);
+      hit.d1 = batch.d1(k);
+      hit.d2 = batch.d2(k);
       if (hit.f == 0.0) return hit;
       bool valueChanged = signOf(hit.f) != signs[0];
       if (valueChanged || signOf(hit.d1) != signs[1]) {

@@ -10,6 +10,8 @@
 
 #ifdef POLYVISTA_SOFT_EXTENDED
 
+#include "platform/soft_extended_lanes.h"
+
 // x*r + c with both operations in extended precision, rounded to double.
 inline double extendedMulAdd(double x, double r, double c) {
   return softMulAddToDouble(x, r, c);
@@ -25,6 +27,26 @@ inline double extendedMul(double a, double b) {
 }
 inline double extendedDiv(double a, double b) {
   return softDivToDouble(a, b);
+}
+
+// The positions of N Horner chains, prepared once for all their steps:
+// the software type keeps each split into halves for its products.
+template <int N>
+struct ExtendedLanes {
+  double x[N];
+  double xHigh[N];
+  double xLow[N];
+  void set(int k, double position) {
+    x[k] = position;
+    softSplitPosition(position, xHigh[k], xLow[k]);
+  }
+};
+
+// r[k] = x[k] * r[k] + c[k] for k < n, each as extendedMulAdd: independent
+// steps of Horner chains, which the software type takes two at a time.
+template <int N>
+inline void extendedMulAddLanes(const ExtendedLanes<N>& lanes, int n, double* r, const double* c) {
+  softMulAddLanes(n, lanes.x, lanes.xHigh, lanes.xLow, r, c);
 }
 
 #else
@@ -48,6 +70,18 @@ inline double extendedMul(double a, double b) {
 
 inline double extendedDiv(double a, double b) {
   return static_cast<double>(static_cast<long double>(a) / b);
+}
+
+template <int N>
+struct ExtendedLanes {
+  double x[N];
+  void set(int k, double position) { x[k] = position; }
+};
+
+template <int N>
+inline void extendedMulAddLanes(const ExtendedLanes<N>& lanes, int n, double* r, const double* c) {
+  for (int k = 0; k < n; ++k)
+    r[k] = extendedMulAdd(lanes.x[k], r[k], c[k]);
 }
 
 #endif

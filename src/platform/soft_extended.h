@@ -193,9 +193,11 @@ inline uint64_t productTo64(uint64_t x, uint64_t y, int& exponent) {
   return m;
 }
 
-// The exact error of the rounded sum y = a + b: a + b = y + error.
-inline double sumError(double a, double b, double y) {
-  double bPart = y - a;
+// The exact error of the rounded sum y = a + b: a + b = y + error. T is
+// double or a vector of doubles.
+template <typename T>
+inline T sumError(T a, T b, T y) {
+  T bPart = y - a;
   return (a - (y - bPart)) + (b - bPart);
 }
 

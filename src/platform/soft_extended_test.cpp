@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/extended_arithmetic.h"
+#include "platform/soft_extended_lanes.h"
 
 namespace {
 
@@ -157,10 +158,42 @@ double buildResult(const DoubleCase& c) {
   return 0.0;
 }
 
+// x[k] * r[k] + c[k] for both lanes through the two-lane path.
+void mulAddPair(const double x[2], double r[2], const double c[2]) {
+  double xHigh[2];
+  double xLow[2];
+  for (int k = 0; k < 2; ++k)
+    softSplitPosition(x[k], xHigh[k], xLow[k]);
+  softMulAddPair(x, xHigh, xLow, r, c);
+}
+
 TEST(SoftExtended, RoundedOperationsGiveTheHardwareBits) {
   for (const DoubleCase& c : DOUBLE_CASES) {
     EXPECT_EQ(hex(doubleBits(softResult(c))), hex(c.expected)) << c.what;
     EXPECT_EQ(hex(doubleBits(buildResult(c))), hex(c.expected)) << c.what << " (build's type)";
+  }
+}
+
+// Each multiply-add case in either lane of the two-lane path, beside an
+// ordinary one (the scalar path then takes both) and beside itself.
+TEST(SoftExtended, TwoLanesGiveTheHardwareBits) {
+  const double ordinary[3] = {1.5, 2.75, 3.0};  // 7.125 in both paths
+  for (const DoubleCase& c : DOUBLE_CASES) {
+    if (c.operation != MUL_ADD) continue;
+    const double operands[3] = {fromBits(c.a), fromBits(c.b), fromBits(c.c)};
+    const double* partners[] = {ordinary, operands};
+    for (const double* partner : partners) {
+      for (int lane = 0; lane < 2; ++lane) {
+        const double* in[2] = {lane == 0 ? operands : partner, lane == 0 ? partner : operands};
+        double x[2] = {in[0][0], in[1][0]};
+        double r[2] = {in[0][1], in[1][1]};
+        double addend[2] = {in[0][2], in[1][2]};
+        mulAddPair(x, r, addend);
+        EXPECT_EQ(hex(doubleBits(r[lane])), hex(c.expected)) << c.what << ", lane " << lane;
+        double other = partner == ordinary ? 7.125 : fromBits(c.expected);
+        EXPECT_EQ(hex(doubleBits(r[1 - lane])), hex(doubleBits(other))) << c.what;
+      }
+    }
   }
 }
 
@@ -365,9 +398,34 @@ std::string operands(const char* name, double a, double b, double c = 0.0) {
          hex(doubleBits(c)) + ")";
 }
 
+// The multiply-adds of a test, two at a time through the two-lane path:
+// each one in a lane beside the one before it, so that every kind of
+// operand meets every other in the other lane.
+struct PairedMulAdds {
+  double x[2] = {1.0, 1.0};
+  double r[2] = {1.0, 1.0};
+  double c[2] = {0.0, 0.0};
+
+  void check(Mismatch& m, double xNew, double rNew, double cNew) {
+    x[0] = x[1];
+    r[0] = r[1];
+    c[0] = c[1];
+    x[1] = xNew;
+    r[1] = rNew;
+    c[1] = cNew;
+    double result[2] = {r[0], r[1]};
+    mulAddPair(x, result, c);
+    for (int k = 0; k < 2; ++k) {
+      compare(m, result[k], static_cast<double>(static_cast<long double>(x[k]) * r[k] + c[k]),
+              operands("muladd pair", x[k], r[k], c[k]));
+    }
+  }
+};
+
 TEST(SoftExtendedAgainstHardware, RoundedOperationsOnDoubles) {
   Random random(19);
   Mismatch m;
+  PairedMulAdds pairs;
   for (int i = 0; i < ROUNDS; ++i) {
     double a = randomDouble(random);
     double b = between(random, 0, 1) == 0 ? relatedDouble(random, a) : randomDouble(random);
@@ -375,6 +433,7 @@ TEST(SoftExtendedAgainstHardware, RoundedOperationsOnDoubles) {
     double c = between(random, 0, 1) == 0 ? relatedDouble(random, product) : randomDouble(random);
     compare(m, softMulAddToDouble(a, b, c),
             static_cast<double>(static_cast<long double>(a) * b + c), operands("muladd", a, b, c));
+    pairs.check(m, a, b, c);
     compare(m, softAddToDouble(a, b), static_cast<double>(static_cast<long double>(a) + b),
             operands("add", a, b));
     compare(m, softSubToDouble(a, b), static_cast<double>(static_cast<long double>(a) - b),
@@ -403,9 +462,14 @@ uint64_t belowDouble(long double v) {
 // (or b) one unit at a time. The addends: of the product's size, far
 // smaller, half a unit of the product's 64-bit grid (a tie there), or a
 // cancelling one; the scales reach the subnormal and the overflow ends.
+// With the addend -x*r of the first step, every result is the product's
+// 64-bit rounding error plus a few units of its last place, exact in
+// double: there every step is compared, so that a product error wrong only
+// near a tie of the 64-bit grid shows.
 TEST(SoftExtendedAgainstHardware, ResultsNearMidpoints) {
   Random random(53);
   Mismatch m;
+  PairedMulAdds pairs;
   int near = 0;
   for (int i = 0; i < NEAR_MIDPOINT_STARTS; ++i) {
     int scale =
@@ -413,20 +477,23 @@ TEST(SoftExtendedAgainstHardware, ResultsNearMidpoints) {
     double x = std::ldexp(1.0 + static_cast<double>(random() >> 12) * 0x1p-52, scale / 2);
     double r = std::ldexp(1.0 + static_cast<double>(random() >> 12) * 0x1p-52, scale - scale / 2);
     double product = static_cast<double>(static_cast<long double>(x) * r);
-    int kind = between(random, 0, 3);
+    int kind = between(random, 0, 4);
     double c = 0.0;
     if (kind == 0) c = std::ldexp(randomDouble(random), between(random, -3, 3) + scale) * 0x1p-8;
     if (kind == 1) c = std::ldexp(product, -between(random, 54, 75));
     if (kind == 2) c = std::ldexp(product, -64) * (between(random, 0, 1) == 0 ? 1.0 : 3.0);
     if (kind == 3) c = -product * (1.0 - std::ldexp(1.0, -between(random, 1, 20)));
     if (between(random, 0, 1) == 0) c = -c;
+    if (kind == 4) c = -product;
     for (int step = 0; step < 2048; ++step) {
       r = std::nextafter(r, INFINITY);
       long double hardware = static_cast<long double>(x) * r + c;
-      if (belowDouble(hardware) - 0x3fe <= 4) {
-        ++near;
+      bool nearMidpoint = belowDouble(hardware) - 0x3fe <= 4;
+      near += nearMidpoint;
+      if (nearMidpoint || kind == 4) {
         compare(m, softMulAddToDouble(x, r, c), static_cast<double>(hardware),
                 operands("muladd", x, r, c));
+        pairs.check(m, x, r, c);
       }
       hardware = static_cast<long double>(x) + r * c;
       if (belowDouble(hardware) - 0x3fe <= 4) {
