@@ -93,9 +93,9 @@ constexpr int CHAINS = 9;
 struct HardwareLanes {
   double x[CHAINS];
   void set(int k, double position) { x[k] = position; }
-  void step(double* r, const double* c) const {
+  void step(double* r, double c) const {
     for (int k = 0; k < CHAINS; ++k)
-      r[k] = hardwareMulAdd(x[k], r[k], c[k]);
+      r[k] = hardwareMulAdd(x[k], r[k], c);
   }
 };
 
@@ -103,9 +103,9 @@ struct HardwareLanes {
 struct SoftOneLane {
   double x[CHAINS];
   void set(int k, double position) { x[k] = position; }
-  void step(double* r, const double* c) const {
+  void step(double* r, double c) const {
     for (int k = 0; k < CHAINS; ++k)
-      r[k] = softMulAddToDouble(x[k], r[k], c[k]);
+      r[k] = softMulAddToDouble(x[k], r[k], c);
   }
 };
 
@@ -118,7 +118,7 @@ struct SoftTwoLanes {
     x[k] = position;
     softSplitPosition(position, xHigh[k], xLow[k]);
   }
-  void step(double* r, const double* c) const { softMulAddLanes(CHAINS, x, xHigh, xLow, r, c); }
+  void step(double* r, double c) const { softMulAddLanes(CHAINS, x, xHigh, xLow, r, c); }
 };
 
 template <typename Lanes>
@@ -129,16 +129,12 @@ void hornerInterleaved(benchmark::State& state) {
     for (size_t j = 0; j < xs.size(); j += CHAINS) {
       Lanes lanes;
       double r[CHAINS];
-      double addends[CHAINS];
       for (int k = 0; k < CHAINS; ++k) {
         lanes.set(k, xs[j + k]);
         r[k] = c[0];
       }
-      for (size_t i = 1; i < c.size(); ++i) {
-        for (int k = 0; k < CHAINS; ++k)
-          addends[k] = c[i];
-        lanes.step(r, addends);
-      }
+      for (size_t i = 1; i < c.size(); ++i)
+        lanes.step(r, c[i]);
       benchmark::DoNotOptimize(r);
     }
   }

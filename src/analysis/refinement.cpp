@@ -25,21 +25,9 @@ Derivatives makeDerivatives(const Polynomial& p) {
 }
 
 ListValues evaluateLists(const Derivatives& q, double x) {
-  const std::vector<double>& c0 = q.f.coefficients;
-  const std::vector<double>& c1 = q.d1.coefficients;
-  const std::vector<double>& c2 = q.d2.coefficients;
-  ListValues v{c0[0], c1[0], c2[0]};
-  // derivePolynomial makes each list one shorter than the one before, or
-  // (0) from a constant, so only the shorter ones need a bound.
-  size_t n0 = c0.size();
-  size_t n1 = c1.size();
-  size_t n2 = c2.size();
-  for (size_t i = 1; i < n0; ++i) {
-    v.f = extendedMulAdd(x, v.f, c0[i]);
-    if (i < n1) v.d1 = extendedMulAdd(x, v.d1, c1[i]);
-    if (i < n2) v.d2 = extendedMulAdd(x, v.d2, c2[i]);
-  }
-  return v;
+  ListLanes<1> lists;
+  lists.evaluate(q, &x);
+  return ListValues{lists.f(0), lists.d1(0), lists.d2(0)};
 }
 
 bool sameNumberTextQuick(double a, double b) {

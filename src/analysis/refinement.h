@@ -3,8 +3,12 @@
 // one point.
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 #include "analysis/polynomial.h"
 #include "analysis/search_hit.h"
+#include "platform/extended_arithmetic.h"
 
 struct Derivatives {
   Polynomial f;
@@ -23,9 +27,40 @@ struct ListValues {
   double d2;
 };
 
-// The values of q.f, q.d1 and q.d2 at x, each exactly as evaluatePolynomial
-// computes it; the three Horner chains run side by side, which takes less
-// time than one after the other.
+// The values of q.f, q.d1 and q.d2 at N positions, each exactly as
+// evaluatePolynomial computes it. The 3 N Horner chains run side by side as
+// lanes (list j at position k in lane j * N + k), which takes less time
+// than one after the other. Each list is one shorter than the one before
+// (or (0) from a constant), so the chains still running at a step are
+// always the first lanes.
+template <int N>
+struct ListLanes {
+  ExtendedLanes<3 * N> lanes;
+  double values[3 * N];
+
+  double f(int k) const { return values[k]; }
+  double d1(int k) const { return values[N + k]; }
+  double d2(int k) const { return values[2 * N + k]; }
+
+  // REQUIRES: q as makeDerivatives makes it (each list no longer than f).
+  void evaluate(const Derivatives& q, const double* x) {
+    const std::vector<double>* lists[3] = {&q.f.coefficients, &q.d1.coefficients,
+                                           &q.d2.coefficients};
+    for (int j = 0; j < 3; ++j) {
+      for (int k = 0; k < N; ++k) {
+        lanes.set(j * N + k, x[k]);
+        values[j * N + k] = (*lists[j])[0];
+      }
+    }
+    size_t steps = lists[0]->size();
+    for (size_t i = 1; i < steps; ++i) {
+      for (int j = 0; j < 3 && i < lists[j]->size(); ++j)
+        extendedMulAddLanes(lanes, j * N, N, values, (*lists[j])[i]);
+    }
+  }
+};
+
+// The values at one position.
 // REQUIRES: q as makeDerivatives makes it (each list no longer than f).
 ListValues evaluateLists(const Derivatives& q, double x);
 

@@ -16,44 +16,14 @@
 // Scan positions evaluated together. Each position needs three Horner
 // chains whose steps wait on each other; interleaving several positions
 // keeps the floating-point unit busy. The values are bit-identical to
-// evaluating one position at a time.
-constexpr int SCAN_BATCH = 5;
-
-// The batch's Horner chains as lanes: lane j * SCAN_BATCH + k is derivative
-// j (f, f', f'') at position k. The lists are each one shorter than the one
-// before, so the chains still running at a step are always the first
-// lanes.
-constexpr int SCAN_LANES = 3 * SCAN_BATCH;
+// evaluating one position at a time. The software type takes its lanes in
+// pairs, so that there every lane of the 3 * SCAN_BATCH has a partner.
+constexpr int SCAN_BATCH = EXTENDED_LANES_AT_ONCE == 2 ? 6 : 5;
 
 struct ScanBatch {
   double x[SCAN_BATCH];
-  ExtendedLanes<SCAN_LANES> lanes;
-  double values[SCAN_LANES];
-  double f(int k) const { return values[k]; }
-  double d1(int k) const { return values[SCAN_BATCH + k]; }
-  double d2(int k) const { return values[2 * SCAN_BATCH + k]; }
+  ListLanes<SCAN_BATCH> lists;
 };
-
-inline void evaluateScanBatch(const Derivatives& q, ScanBatch& batch) {
-  const std::vector<double>* lists[3] = {&q.f.coefficients, &q.d1.coefficients, &q.d2.coefficients};
-  double addends[SCAN_LANES];
-  for (int j = 0; j < 3; ++j) {
-    for (int k = 0; k < SCAN_BATCH; ++k) {
-      batch.lanes.set(j * SCAN_BATCH + k, batch.x[k]);
-      batch.values[j * SCAN_BATCH + k] = (*lists[j])[0];
-    }
-  }
-  size_t n0 = lists[0]->size();
-  for (size_t i = 1; i < n0; ++i) {
-    int chains = 0;
-    for (int j = 0; j < 3 && i < lists[j]->size(); ++j, ++chains) {
-      double c = (*lists[j])[i];
-      for (int k = 0; k < SCAN_BATCH; ++k)
-        addends[j * SCAN_BATCH + k] = c;
-    }
-    extendedMulAddLanes(batch.lanes, chains * SCAN_BATCH, batch.values, addends);
-  }
-}
 
 // Does nothing between batches: the reference scan.
 struct EveryPosition {
@@ -83,12 +53,12 @@ SearchHit scanForPoint(double start, double upper, double step, const Derivative
       batch.x[k] = next;
       next = extendedAdd(next, step);
     }
-    evaluateScanBatch(q, batch);
+    batch.lists.evaluate(q, batch.x);
     for (int k = 0; k < SCAN_BATCH; ++k) {
       hit.x = batch.x[k];
-      hit.f = batch.f(k);
-      hit.d1 = batch.d1(k);
-      hit.d2 = batch.d2(k);
+      hit.f = batch.lists.f(k);
+      hit.d1 = batch.lists.d1(k);
+      hit.d2 = batch.lists.d2(k);
       if (hit.f == 0.0) return hit;
       bool valueChanged = signOf(hit.f) != signs[0];
       if (valueChanged || signOf(hit.d1) != signs[1]) {

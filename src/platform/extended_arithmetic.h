@@ -29,6 +29,9 @@ inline double extendedDiv(double a, double b) {
   return softDivToDouble(a, b);
 }
 
+// How many lanes of extendedMulAddLanes one step takes at once.
+constexpr int EXTENDED_LANES_AT_ONCE = 2;
+
 // The positions of N Horner chains, prepared once for all their steps:
 // the software type keeps each split into halves for its products.
 template <int N>
@@ -42,11 +45,13 @@ struct ExtendedLanes {
   }
 };
 
-// r[k] = x[k] * r[k] + c[k] for k < n, each as extendedMulAdd: independent
-// steps of Horner chains, which the software type takes two at a time.
+// r[k] = x[k] * r[k] + c for first <= k < first + n, each as
+// extendedMulAdd: independent steps of Horner chains with the same
+// coefficient, which the software type takes two at a time.
 template <int N>
-inline void extendedMulAddLanes(const ExtendedLanes<N>& lanes, int n, double* r, const double* c) {
-  softMulAddLanes(n, lanes.x, lanes.xHigh, lanes.xLow, r, c);
+inline void extendedMulAddLanes(const ExtendedLanes<N>& lanes, int first, int n, double* r,
+                                double c) {
+  softMulAddLanes(n, lanes.x + first, lanes.xHigh + first, lanes.xLow + first, r + first, c);
 }
 
 #else
@@ -72,6 +77,8 @@ inline double extendedDiv(double a, double b) {
   return static_cast<double>(static_cast<long double>(a) / b);
 }
 
+constexpr int EXTENDED_LANES_AT_ONCE = 1;
+
 template <int N>
 struct ExtendedLanes {
   double x[N];
@@ -79,9 +86,10 @@ struct ExtendedLanes {
 };
 
 template <int N>
-inline void extendedMulAddLanes(const ExtendedLanes<N>& lanes, int n, double* r, const double* c) {
-  for (int k = 0; k < n; ++k)
-    r[k] = extendedMulAdd(lanes.x[k], r[k], c[k]);
+inline void extendedMulAddLanes(const ExtendedLanes<N>& lanes, int first, int n, double* r,
+                                double c) {
+  for (int k = first; k < first + n; ++k)
+    r[k] = extendedMulAdd(lanes.x[k], r[k], c);
 }
 
 #endif

@@ -75,6 +75,12 @@ inline Words notEqual(Doubles a, Doubles b) {
 inline Doubles both(double v) {
   return Doubles{v, v};
 }
+// Two neighbouring doubles as one load.
+inline Doubles loadPair(const double* p) {
+  Doubles v;
+  __builtin_memcpy(&v, p, sizeof v);
+  return v;
+}
 
 // Both lanes of a comparison's result true.
 inline bool bothLanes(Words mask) {
@@ -117,31 +123,26 @@ inline Doubles productErrors(Doubles x, Doubles xHigh, Doubles xLow, Doubles r, 
 #endif
 }
 
-}  // namespace soft_extended_lanes
-
-// r[k] = x[k] * r[k] + c[k] for k = 0 and 1, each exactly as
-// softMulAddToDouble gives it; xHigh and xLow are the halves of x from
-// softSplitPosition. The same steps as there on both lanes: high, its exact
-// error rounded to the 64-bit grid of high's binade as low, the two-sums of
-// (high + c) + low, and the common case of the check; a lane that needs
-// more (an operand or result outside the ordinary range, or a result near
-// a midpoint between doubles) sends both to the scalar path.
-inline void softMulAddPair(const double* x, const double* xHigh, const double* xLow, double* r,
-                           const double* c) {
-  using namespace soft_extended_lanes;
-  Doubles xs = {x[0], x[1]};
-  Doubles rs = {r[0], r[1]};
-  Doubles cs = {c[0], c[1]};
+// r[k] = x[k] * r[k] + c[k] for k = 0 and 1 with the addends cs, each
+// exactly as softMulAddToDouble gives it; xHigh and xLow are the halves of
+// x from softSplitPosition. The same steps as there on both lanes: high,
+// its exact error rounded to the 64-bit grid of high's binade as low, the
+// two-sums of (high + c) + low, and the common case of the check. False,
+// with r untouched, where a lane needs more: an operand or result outside
+// the ordinary range, or a result near a midpoint between doubles.
+inline bool mulAddPair(const double* x, const double* xHigh, const double* xLow, double* r,
+                       Doubles cs) {
+  Doubles xs = loadPair(x);
+  Doubles rs = loadPair(r);
   Doubles high = xs * rs;
   Words highBits = bitsOf(high);
   Doubles highMagnitude = magnitudeOf(high);
-  // At least 2^-916, finite and no power of two (the fraction of 1.f is not
-  // 0): the exact product then lies in high's binade.
+  // At least 2^-916 and no power of two (the fraction of 1.f is not 0): the
+  // exact product then lies in high's binade. An infinite or NaN high
+  // makes y NaN, which the check below turns away.
   Words usable = lessOrEqual(both(0x1p-916), highMagnitude) &
-                 lessOrEqual(highMagnitude, both(0x1.fffffffffffffp1023)) &
                  notEqual(doublesOf((highBits & FRACTION_BITS) | ONE_BITS), both(1.0));
-  Doubles error =
-      productErrors(xs, Doubles{xHigh[0], xHigh[1]}, Doubles{xLow[0], xLow[1]}, rs, high);
+  Doubles error = productErrors(xs, loadPair(xHigh), loadPair(xLow), rs, high);
   // 1.5 * 2^(eh - 11): adding and taking it away rounds to units of
   // 2^(eh - 63).
   Doubles magic =
@@ -153,20 +154,42 @@ inline void softMulAddPair(const double* x, const double* xHigh, const double* x
   Doubles y = s + w;
   Doubles d = soft_extended_fast::sumError(s, w, y);
   Words clear = equal(y + d * (1.0 + 0x1p-8), y) & lessOrEqual(both(0x1p-958), magnitudeOf(y));
-  if (__builtin_expect(bothLanes(usable & clear), 1)) {
-    r[0] = y[0];
-    r[1] = y[1];
-    return;
-  }
+  if (!__builtin_expect(bothLanes(usable & clear), 1)) return false;
+  // One store of both lanes: the next step loads them as one, and a load
+  // across two separate stores would wait for both to reach the cache.
+  __builtin_memcpy(r, &y, sizeof y);
+  return true;
+}
+
+}  // namespace soft_extended_lanes
+
+// r[k] = x[k] * r[k] + c[k] for k = 0 and 1, each exactly as
+// softMulAddToDouble gives it, two lanes at once where both are ordinary;
+// xHigh and xLow are the halves of x from softSplitPosition.
+inline void softMulAddPair(const double* x, const double* xHigh, const double* xLow, double* r,
+                           const double* c) {
+  if (soft_extended_lanes::mulAddPair(x, xHigh, xLow, r, soft_extended_lanes::loadPair(c))) return;
   r[0] = softMulAddToDouble(x[0], r[0], c[0]);
   r[1] = softMulAddToDouble(x[1], r[1], c[1]);
 }
 
-// r[k] = x[k] * r[k] + c[k] for k < n, two lanes at a time.
+// r[k] = x[k] * r[k] + c for k < n, as softMulAddToDouble. Two lanes at a
+// time where many run side by side, so that the number of instructions
+// counts; with a few lanes the latency of one step counts, and that of the
+// scalar path is shorter.
 inline void softMulAddLanes(int n, const double* x, const double* xHigh, const double* xLow,
-                            double* r, const double* c) {
+                            double* r, double c) {
   int k = 0;
-  for (; k + 1 < n; k += 2)
-    softMulAddPair(x + k, xHigh + k, xLow + k, r + k, c + k);
-  if (k < n) r[k] = softMulAddToDouble(x[k], r[k], c[k]);
+  if (n > 3) {
+    for (; k + 1 < n; k += 2) {
+      if (soft_extended_lanes::mulAddPair(x + k, xHigh + k, xLow + k, r + k,
+                                          soft_extended_lanes::both(c))) {
+        continue;
+      }
+      r[k] = softMulAddToDouble(x[k], r[k], c);
+      r[k + 1] = softMulAddToDouble(x[k + 1], r[k + 1], c);
+    }
+  }
+  for (; k < n; ++k)
+    r[k] = softMulAddToDouble(x[k], r[k], c);
 }
