@@ -1,7 +1,9 @@
 // Extended precision: the x87 unit against the integer model, side by side
-// in one run. A Horner multiply-add (one chain, and nine side by side), a
-// division, and the whole process on Wilkinson's polynomial of degree 20
-// over [0, 21] with each type.
+// in one run. A Horner multiply-add (one chain, and nine side by side, the
+// model one lane at a time and two at once), a division, and the whole
+// process on Wilkinson's polynomial of degree 20 over [0, 21] with each
+// type, and with the software type of an earlier build where
+// POLYVISTA_BASELINE_BIN names one. Compare the counter least_user_ms.
 #include <benchmark/benchmark.h>
 
 #include <cfloat>
@@ -181,6 +183,12 @@ BENCHMARK_CAPTURE(wilkinsonProcess, hardware, POLYVISTA_EXECUTABLE)
 BENCHMARK_CAPTURE(wilkinsonProcess, soft, POLYVISTA_SOFT_EXECUTABLE)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+#ifdef POLYVISTA_BASELINE_SOFT_EXECUTABLE
+// The software type as an earlier build made it (POLYVISTA_BASELINE_BIN).
+BENCHMARK_CAPTURE(wilkinsonProcess, soft_baseline, POLYVISTA_BASELINE_SOFT_EXECUTABLE)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+#endif
 
 }  // namespace
 
