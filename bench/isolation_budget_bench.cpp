@@ -1,6 +1,6 @@
 // The isolation budget against CPU time: root isolation of every point set
-// of each hard case, run once with the full budget. The counters give the
-// CPU seconds it took, the seconds it was charged (units times
+// of each hard case with the full budget. The counters give the least CPU
+// seconds it took, the seconds it was charged (units times
 // ISOLATION_UNIT_NANOSECONDS) and their ratio, which the budget's step
 // costs are fitted to keep within 0.75 to 1.25; refused says whether the
 // budget ran out. Run it on a quiet core: the ratio is of CPU time, but
@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "exact/exact_limits.h"
@@ -105,26 +106,38 @@ IntPoly denseCluster(int count) {
   return p;
 }
 
-// Isolates the roots of every point set of f under one full budget.
+// Isolates the roots of every point set of f under one full budget, and
+// returns the CPU seconds it took and the units it charged.
+std::pair<double, int64_t> isolationRun(const std::vector<PointSet>& sets, bool& refused) {
+  IsolationBudget budget{MAX_ISOLATION_WORK};
+  const double start = threadSeconds();
+  refused = false;
+  for (const PointSet& s : sets) {
+    std::vector<RootEnclosure> roots;
+    if (!isolateRealRoots(s.q.v, budget, roots)) {
+      refused = true;
+      break;
+    }
+  }
+  // A refused isolation is charged the whole budget: the step that would
+  // have overdrawn it is never taken.
+  return {threadSeconds() - start, MAX_ISOLATION_WORK - std::max<int64_t>(budget.limbAdditions, 0)};
+}
+
+// The least CPU time of up to five runs (while they add up to less than
+// 2 s: short runs suffer most from other processes) against the charge.
 void isolateWithBudget(benchmark::State& state, const IntPoly& f) {
   for (auto _ : state) {
-    std::vector<PointSet> sets = pointSetsOf(f.v);
-    IsolationBudget budget{MAX_ISOLATION_WORK};
-    const double start = threadSeconds();
+    const std::vector<PointSet> sets = pointSetsOf(f.v);
     bool refused = false;
-    for (const PointSet& s : sets) {
-      std::vector<RootEnclosure> roots;
-      if (!isolateRealRoots(s.q.v, budget, roots)) {
-        refused = true;
-        break;
-      }
+    auto [cpu, units] = isolationRun(sets, refused);
+    double spent = cpu;
+    for (int run = 1; run < 5 && spent < 2; ++run) {
+      const double seconds = isolationRun(sets, refused).first;
+      cpu = std::min(cpu, seconds);
+      spent += seconds;
     }
-    const double cpu = threadSeconds() - start;
-    // A refused isolation is charged the whole budget: the step that
-    // would have overdrawn it is never taken.
-    const double charged =
-        static_cast<double>(MAX_ISOLATION_WORK - std::max<int64_t>(budget.limbAdditions, 0)) *
-        ISOLATION_UNIT_NANOSECONDS * 1e-9;
+    const double charged = static_cast<double>(units) * ISOLATION_UNIT_NANOSECONDS * 1e-9;
     state.counters["cpu_s"] = cpu;
     state.counters["charged_s"] = charged;
     state.counters["ratio"] = charged / cpu;

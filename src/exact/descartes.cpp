@@ -188,6 +188,11 @@ VariationBounds variationsOf(Search& search, Node& node) {
 // roots, so the rest of the node then holds no root. False when the step
 // fails; the budget may have run out then (limbAdditions below 0).
 bool newtonStep(Search& search, Node& node, long count, long maxBits) {
+  // The step evaluates top and its derivative at about the precision that
+  // newtonWindow starts with.
+  const slong precision = std::abs(fmpz_poly_max_bits(search.top.v)) + search.n +
+                          count * (node.window.k + 2) + node.newtonBits + 64;
+  if (!chargeEvaluation(search, precision) || !chargeEvaluation(search, precision)) return false;
   DyadicWindow target;
   if (!newtonWindow(search.top.v, search.derivative.v, node.window, count, node.newtonBits,
                     target)) {

@@ -222,4 +222,24 @@ TEST(Descartes, RootBoundLiesAboveEveryRootAndFollowsTheirSize) {
   }
 }
 
+// (x - 1)(x - 2^300) x^2, roots of absolute value 1 and 2^300 besides 0;
+// x^2 - 1 and x^2 + 1, roots of one size.
+TEST(Descartes, RootSpreadIsALowerBoundFromTheCoefficients) {
+  IntPoly wide;
+  BigInt far;
+  fmpz_one(far.v);
+  fmpz_mul_2exp(far.v, far.v, 300);
+  fmpz_poly_set_coeff_si(wide.v, 4, 1);
+  fmpz_poly_set_coeff_fmpz(wide.v, 2, far.v);
+  fmpz_add_ui(far.v, far.v, 1);
+  fmpz_neg(far.v, far.v);
+  fmpz_poly_set_coeff_fmpz(wide.v, 3, far.v);
+  // 297 for the largest root (2^299 less the degree's 2 bits), -3 for the
+  // inverse of the smallest: at most the 300 bits between them.
+  EXPECT_EQ(rootSpreadBits(wide.v), 294);
+  EXPECT_EQ(rootSpreadBits(integerPolynomial({1, 0, -1}).v), -6);
+  EXPECT_EQ(rootSpreadBits(integerPolynomial({1, 0, 1}).v), -6);
+  EXPECT_EQ(rootSpreadBits(integerPolynomial({3, 0}).v), 0);
+}
+
 }  // namespace

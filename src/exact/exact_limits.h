@@ -23,13 +23,13 @@ constexpr long MAX_ENCLOSURE_BITS = 4096;
 // orders of magnitude make every coefficient hundreds of thousands of bits
 // long (degree 200 with coefficients 1e-300 and -1e300 in front runs into
 // minutes, degree 1000 into hours).
-constexpr int64_t MAX_ISOLATION_WORK = INT64_C(86000000000);
+constexpr int64_t MAX_ISOLATION_WORK = INT64_C(91000000000);
 
 // The CPU time of one unit of isolation work on that machine, in
 // nanoseconds, as bench/isolation_budget_bench.cpp measures it on its hard
 // cases with the machine shared (CPU time per step grows by up to a third
 // when other processes share the caches).
-constexpr double ISOLATION_UNIT_NANOSECONDS = 0.175;
+constexpr double ISOLATION_UNIT_NANOSECONDS = 0.165;
 
 // Roots whose absolute values certainly span more than 2^WIDE_ROOT_BITS
 // (about 77 orders of magnitude) name the cause when isolation runs out of
