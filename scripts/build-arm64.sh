@@ -82,6 +82,6 @@ CC=$triplet-gcc AR=$triplet-ar FLINT_CFLAGS="-I$arm64_root/usr/include -I$arm64_
 
 configure_without_flint "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake" \
   -DPOLYVISTA_ARM64_ROOT="$arm64_root" -DPOLYVISTA_FLINT_DIR="$build/flint" \
-  -DCMAKE_BUILD_TYPE=Release -DPOLYVISTA_BENCH=OFF -DPOLYVISTA_PRECOMPILED_GTEST=ON
+  -DCMAKE_BUILD_TYPE=Release -DPOLYVISTA_BENCH=OFF -DPOLYVISTA_QUICK_TEST_BUILD=ON
 cmake --build "$build" -j"$jobs"
 (cd "$build" && cpack -G DEB)

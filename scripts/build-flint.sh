@@ -9,7 +9,10 @@
 # With --all every library file is compiled, quickly and without
 # optimisation, for the link map of scripts/update-flint-sources.sh; the
 # files compiled are listed in DIR/lib/flint-files.txt and arb-files.txt.
-# Usage: scripts/build-flint.sh [--all] [DIR]
+# With --fetch the sources are only downloaded (into DIR/src, where the
+# build finds them), so that the download can go on while something else
+# keeps the processor busy.
+# Usage: scripts/build-flint.sh [--all | --fetch] [DIR]
 # Environment, for another target (scripts/build-arm64.sh): CC and AR, the C
 # compiler and archiver (default gcc, ar); FLINT_CFLAGS, further compiler
 # flags (the folders of the target's gmp.h and mpfr.h); FLINT_GMP_DIR, the
@@ -18,10 +21,11 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
 all=false
-if [ "${1:-}" = --all ]; then
-  all=true
-  shift
-fi
+fetch_only=false
+case "${1:-}" in
+  --all) all=true && shift ;;
+  --fetch) fetch_only=true && shift ;;
+esac
 here=$root/scripts
 dir=$(mkdir -p "${1:-$flint_dir}" && cd "${1:-$flint_dir}" && pwd)
 # The very versions of the installed libflint-dev and libflint-arb-dev, whose
@@ -41,10 +45,19 @@ fi
 if [ -f "$dir/stamp" ] && [ "$(cat "$dir/stamp")" = "$stamp" ]; then
   exit 0
 fi
-rm -rf "${dir:?}/src" "${dir:?}/include" "${dir:?}/lib" "${dir:?}/stamp"
-mkdir -p "$dir/src" "$dir/include/flint" "$dir/lib"
-
-fetch_debian_sources "$dir/src" "flint=$flint_version" "flint-arb=$arb_version"
+# The source packages, downloaded once for these versions.
+fetched="$flint_version $arb_version"
+if [ "$(cat "$dir/src/fetched" 2>/dev/null)" != "$fetched" ]; then
+  rm -rf "${dir:?}/src"
+  mkdir -p "$dir/src"
+  fetch_debian_sources "$dir/src" "flint=$flint_version" "flint-arb=$arb_version"
+  echo "$fetched" >"$dir/src/fetched"
+fi
+if $fetch_only; then
+  exit 0
+fi
+rm -rf "${dir:?}/include" "${dir:?}/lib" "${dir:?}/stamp" "$dir"/src/{flint,arb,flint-obj,arb-obj}
+mkdir -p "$dir/include/flint" "$dir/lib"
 (cd "$dir/src" && dpkg-source -q --no-check -x flint_*.dsc flint &&
   dpkg-source -q --no-check -x flint-arb_*.dsc arb)
 
