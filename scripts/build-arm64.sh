@@ -6,6 +6,10 @@
 # packages into build-arm64/arm64-root, and FLINT and Arb are built for ARM64
 # from Debian's sources into build-arm64/flint, both cached behind a stamp.
 # The programs run under qemu-aarch64: build-arm64/arm64-root/run PROGRAM ...
+# With --fetch only the downloads are done (the ARM64 libraries unpacked,
+# FLINT's and Arb's sources fetched), so that they can go on while the
+# processor is busy with something else (scripts/test-arm64.sh).
+# Usage: scripts/build-arm64.sh [--fetch]
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 build=$root/build-arm64
@@ -77,8 +81,15 @@ EOF
 unpack_arm64_libraries
 # FLINT and Arb from Debian's sources, compiled by the cross compiler against
 # the ARM64 GMP and MPFR.
-CC=$triplet-gcc AR=$triplet-ar FLINT_CFLAGS="-I$arm64_root/usr/include -I$arm64_root/usr/include/$triplet" \
-  FLINT_GMP_DIR=$arm64_root/usr "$root/scripts/build-flint.sh" "$build/flint"
+build_arm64_flint() {
+  CC=$triplet-gcc AR=$triplet-ar FLINT_CFLAGS="-I$arm64_root/usr/include -I$arm64_root/usr/include/$triplet" \
+    FLINT_GMP_DIR=$arm64_root/usr "$root/scripts/build-flint.sh" "$@" "$build/flint"
+}
+if [ "${1:-}" = --fetch ]; then
+  build_arm64_flint --fetch
+  exit 0
+fi
+build_arm64_flint
 
 configure_without_flint "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake" \
   -DPOLYVISTA_ARM64_ROOT="$arm64_root" -DPOLYVISTA_FLINT_DIR="$build/flint" \
