@@ -93,6 +93,6 @@ build_arm64_flint
 
 configure_without_flint "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake" \
   -DPOLYVISTA_ARM64_ROOT="$arm64_root" -DPOLYVISTA_FLINT_DIR="$build/flint" \
-  -DCMAKE_BUILD_TYPE=Release -DPOLYVISTA_BENCH=OFF -DPOLYVISTA_QUICK_TEST_BUILD=ON
+  -DCMAKE_BUILD_TYPE=Release -DPOLYVISTA_BENCH=OFF -DPOLYVISTA_PRECOMPILED_GTEST=ON
 cmake --build "$build" -j"$jobs"
 (cd "$build" && cpack -G DEB)
