@@ -112,14 +112,7 @@ struct SoftOneLane {
 };
 
 // The software type two lanes at a time, as the scan takes it.
-struct SoftTwoLanes {
-  double x[CHAINS];
-  double xHigh[CHAINS];
-  double xLow[CHAINS];
-  void set(int k, double position) {
-    x[k] = position;
-    softSplitPosition(position, xHigh[k], xLow[k]);
-  }
+struct SoftTwoLanes : SoftLanes<CHAINS> {
   void step(double* r, double c) const { softMulAddLanes(CHAINS, x, xHigh, xLow, r, c); }
 };
 

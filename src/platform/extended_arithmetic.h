@@ -35,15 +35,7 @@ constexpr int EXTENDED_LANES_AT_ONCE = 2;
 // The positions of N Horner chains, prepared once for all their steps:
 // the software type keeps each split into halves for its products.
 template <int N>
-struct ExtendedLanes {
-  double x[N];
-  double xHigh[N];
-  double xLow[N];
-  void set(int k, double position) {
-    x[k] = position;
-    softSplitPosition(position, xHigh[k], xLow[k]);
-  }
-};
+using ExtendedLanes = SoftLanes<N>;
 
 // r[k] = x[k] * r[k] + c for first <= k < first + n, each as
 // extendedMulAdd: independent steps of Horner chains with the same

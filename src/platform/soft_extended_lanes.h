@@ -30,6 +30,19 @@ inline void softSplitPosition(double x, double& high, double& low) {
   low = x - high;
 }
 
+// The positions of N Horner chains, prepared once for all their steps:
+// each split into halves for its products.
+template <int N>
+struct SoftLanes {
+  double x[N];
+  double xHigh[N];
+  double xLow[N];
+  void set(int k, double position) {
+    x[k] = position;
+    softSplitPosition(position, xHigh[k], xLow[k]);
+  }
+};
+
 namespace soft_extended_lanes {
 
 typedef double Doubles __attribute__((vector_size(16)));
